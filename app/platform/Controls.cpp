@@ -1,0 +1,116 @@
+#include "app/platform/Controls.h"
+
+#include <QAbstractItemView>
+#include <QSignalBlocker>
+
+namespace platform {
+
+CommandButton::CommandButton()
+{
+    setFocusPolicy(Qt::TabFocus);
+    setStyleSheet(QStringLiteral(
+        "QPushButton { background: #ffffff; border: 1px solid #7a7a7a; border-radius: 2px; }"
+        "QPushButton:hover { border-color: #3b6fb6; }"
+        "QPushButton:pressed { background: #dcdcdc; }"));
+}
+
+TextBox::TextBox() { setStyleSheet(QStringLiteral("QLineEdit { color: black; }")); }
+
+ComboBox::ComboBox()
+{
+    setEditable(true);
+    setInsertPolicy(QComboBox::NoInsert);
+    setMaxVisibleItems(15);
+    // Typing leaves the list; choosing an item from it sets the index.
+    connect(lineEdit(), &QLineEdit::textEdited, this, [this] { listIndex_ = -1; });
+    connect(this, qOverload<int>(&QComboBox::activated), this, [this](int i) { listIndex_ = i; });
+}
+
+void ComboBox::setText(const QString& t)
+{
+    const QSignalBlocker block(this);
+    setEditText(t);
+}
+
+void ComboBox::setListIndex(int index)
+{
+    listIndex_ = index;
+    const QSignalBlocker block(this);
+    if (index >= 0 && index < count()) {
+        setCurrentIndex(index);
+    } else {
+        const QString text = currentText();
+        setCurrentIndex(-1);
+        setEditText(text);
+    }
+}
+
+void ComboBox::AddItem(const QString& item)
+{
+    // QComboBox would choose the first item added; the design text stays.
+    const QSignalBlocker block(this);
+    const QString text = currentText();
+    addItem(item);
+    if (listIndex_ < 0) {
+        setCurrentIndex(-1);
+        setEditText(text);
+    }
+}
+
+ListBox::ListBox() { setUniformItemSizes(true); }
+
+QString ListBox::List(int index) const
+{
+    const QListWidgetItem* it = item(index);
+    return it ? it->text() : QString();
+}
+
+void ListBox::setBackColor(OleColor c)
+{
+    QPalette pal = palette();
+    pal.setColor(QPalette::Base, toQColor(c));
+    setPalette(pal);
+}
+
+ProgressBar::ProgressBar()
+{
+    setRange(0, 1000);
+    QProgressBar::setValue(0);
+    setTextVisible(false);
+}
+
+void ProgressBar::setValue(float v)
+{
+    value_ = v;
+    const int shown = static_cast<int>(std::lround(std::clamp(v, 0.0f, 100.0f) * 10.0f));
+    if (shown != QProgressBar::value())
+        QProgressBar::setValue(shown);
+}
+
+Timer::Timer()
+{
+    timer_.setTimerType(Qt::PreciseTimer);
+    connect(&timer_, &QTimer::timeout, this, &Timer::Tick);
+}
+
+void Timer::setEnabled(bool on)
+{
+    if (on == enabled_)
+        return;
+    enabled_ = on;
+    if (on && timer_.interval() > 0)
+        timer_.start();
+    else
+        timer_.stop();
+}
+
+void Timer::setInterval(int ms)
+{
+    timer_.setInterval(ms);
+    if (enabled_ && ms > 0)
+        timer_.start();
+    else if (ms <= 0)
+        timer_.stop();
+}
+
+} // namespace platform

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "app/platform/MouseSurface.h"
+#include "app/platform/Units.h"
+
+#include <QPixmap>
+
+namespace platform {
+
+// A borderless top-level window of fixed inner size, in twips, with a
+// background colour and a picture drawn unscaled at its top-left corner.
+class Form : public MouseSurface {
+public:
+    Form();
+
+    QString Caption() const { return windowTitle(); }
+    void setCaption(const QString& c) { setWindowTitle(c); }
+    Twips Width() const { return width_; }
+    Twips Height() const { return height_; }
+    void setWidth(Twips w);
+    void setHeight(Twips h);
+    void setPicture(const QPixmap& p);
+    const QPixmap& Picture() const { return picture_; }
+    void setBackColor(OleColor c);
+    // 0 normal, 1 minimised.
+    int WindowState() const { return isMinimized() ? 1 : 0; }
+    void setWindowState(int state);
+    // Centres the window on the screen it is on.
+    void centreOnScreen();
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    void applySize();
+    Twips width_ = 0;
+    Twips height_ = 0;
+    QPixmap picture_;
+    OleColor backColor_ = colors::kSysWindow;
+};
+
+} // namespace platform

@@ -1,0 +1,171 @@
+#include "app/platform/ListView.h"
+
+#include <QHeaderView>
+#include <QMetaObject>
+
+namespace platform {
+
+namespace {
+const QString kEmpty;
+}
+
+int ListModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : published_; }
+
+int ListModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : static_cast<int>(headers_.size());
+}
+
+QVariant ListModel::data(const QModelIndex& index, int role) const
+{
+    if (role != Qt::DisplayRole && role != Qt::AccessibleTextRole)
+        return {};
+    return cell(index.row(), index.column());
+}
+
+QVariant ListModel::headerData(int section, Qt::Orientation o, int role) const
+{
+    if (o == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < columns())
+        return headers_[static_cast<std::size_t>(section)];
+    return {};
+}
+
+const QString& ListModel::cell(int row, int column) const
+{
+    if (row < 0 || row >= storedRows() || column < 0 || column >= kMaxColumns)
+        return kEmpty;
+    return rows_[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
+}
+
+void ListModel::setCell(int row, int column, const QString& text)
+{
+    if (row < 0 || row >= storedRows() || column < 0 || column >= kMaxColumns)
+        throw std::out_of_range("list cell out of range");
+    rows_[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)] = text;
+    if (row < published_) {
+        const QModelIndex i = index(row, column);
+        emit dataChanged(i, i);
+    }
+}
+
+int ListModel::appendRow()
+{
+    rows_.emplace_back();
+    if (!publishQueued_) {
+        publishQueued_ = true;
+        QMetaObject::invokeMethod(this, &ListModel::publish, Qt::QueuedConnection);
+    }
+    return storedRows() - 1;
+}
+
+void ListModel::publish()
+{
+    publishQueued_ = false;
+    if (storedRows() <= published_)
+        return;
+    beginInsertRows({}, published_, storedRows() - 1);
+    published_ = storedRows();
+    endInsertRows();
+}
+
+void ListModel::clearRows()
+{
+    beginResetModel();
+    rows_.clear();
+    rows_.shrink_to_fit();
+    published_ = 0;
+    endResetModel();
+}
+
+void ListModel::clearColumns()
+{
+    beginResetModel();
+    headers_.clear();
+    endResetModel();
+}
+
+void ListModel::addColumn(const QString& text)
+{
+    const int at = columns();
+    beginInsertColumns({}, at, at);
+    headers_.push_back(text);
+    endInsertColumns();
+}
+
+void ColumnHeaderCollection::Clear()
+{
+    view_.model_.clearColumns();
+    view_.widths_.clear();
+}
+
+void ColumnHeaderCollection::Add(const QString& text, Twips width)
+{
+    if (view_.model_.columns() >= ListModel::kMaxColumns)
+        throw std::out_of_range("too many list columns");
+    view_.model_.addColumn(text);
+    view_.widths_.push_back(width);
+    view_.header()->resizeSection(view_.model_.columns() - 1, toPixels(width));
+}
+
+int ColumnHeaderCollection::Count() const { return view_.model_.columns(); }
+QString ColumnHeaderCollection::Text(int column) const { return view_.model_.header(column - 1); }
+Twips ColumnHeaderCollection::Width(int column) const
+{
+    return view_.widths_.at(static_cast<std::size_t>(column - 1));
+}
+
+ListItem ListItemCollection::Item(int index) const
+{
+    if (index < 1 || index > model_.storedRows())
+        throw std::out_of_range("list item out of range");
+    return ListItem(&model_, index);
+}
+
+ListView::ListView()
+{
+    setModel(&model_);
+    setRootIsDecorated(false);
+    setItemsExpandable(false);
+    setUniformRowHeights(true);
+    setAllColumnsShowFocus(true);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    header()->setStretchLastSection(false);
+    header()->setSectionsMovable(false);
+    header()->setMinimumSectionSize(0);
+    connect(this, &QAbstractItemView::clicked, this, [this](const QModelIndex& i) {
+        if (i.isValid())
+            emit Click();
+    });
+}
+
+std::optional<ListItem> ListView::SelectedItem() const
+{
+    const QModelIndex i = currentIndex();
+    if (!i.isValid() || !selectionModel()->isRowSelected(i.row(), {}))
+        return std::nullopt;
+    return ListItem(const_cast<ListModel*>(&model_), i.row() + 1);
+}
+
+void ListView::select(int index)
+{
+    model_.publish();
+    setCurrentIndex(model_.index(index - 1, 0));
+}
+
+void ListView::setBackColor(OleColor c)
+{
+    QPalette pal = palette();
+    pal.setColor(QPalette::Base, toQColor(c));
+    setPalette(pal);
+}
+
+void ListView::setForeColor(OleColor c)
+{
+    QPalette pal = palette();
+    pal.setColor(QPalette::Text, toQColor(c));
+    setPalette(pal);
+}
+
+} // namespace platform

@@ -1,0 +1,141 @@
+#include "app/platform/Surfaces.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+
+namespace platform {
+
+Label::Label() : Control<MouseSurface>(Layer::Lightweight)
+{
+    family_ = font().family();
+    applyFont();
+}
+
+void Label::setCaption(const QString& text)
+{
+    if (caption_ == text)
+        return;
+    caption_ = text;
+    setAccessibleName(text);
+    if (autoSize_)
+        fitToCaption();
+    update();
+}
+
+void Label::setForeColor(OleColor c) { foreColor_ = c; update(); }
+void Label::setBackColor(OleColor c) { backColor_ = c; update(); }
+void Label::setBackStyleOpaque(bool opaque) { opaque_ = opaque; update(); }
+void Label::setBorderSingle(bool border) { border_ = border; update(); }
+void Label::setAlignment(Alignment a) { alignment_ = a; update(); }
+
+void Label::setAutoSize(bool on)
+{
+    autoSize_ = on;
+    if (on)
+        fitToCaption();
+}
+
+void Label::setFontBold(bool bold)
+{
+    if (bold_ == bold)
+        return;
+    bold_ = bold;
+    applyFont();
+}
+
+void Label::setFontSize(float points)
+{
+    if (fontSize_ == points)
+        return;
+    fontSize_ = points;
+    applyFont();
+}
+
+void Label::setFontName(const QString& family)
+{
+    family_ = family;
+    applyFont();
+}
+
+void Label::applyFont()
+{
+    QFont f(family_);
+    f.setPixelSize(fontPixels(fontSize_));
+    f.setBold(bold_);
+    setFont(f);
+    if (autoSize_)
+        fitToCaption();
+    update();
+}
+
+void Label::fitToCaption()
+{
+    const QFontMetrics fm(font());
+    setWidth(toTwips(fm.horizontalAdvance(caption_)));
+}
+
+void Label::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    if (opaque_)
+        p.fillRect(rect(), toQColor(backColor_));
+    if (border_) {
+        p.setPen(Qt::black);
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+    if (caption_.isEmpty())
+        return;
+    p.setPen(toQColor(foreColor_));
+    int flags = Qt::AlignTop | Qt::TextWordWrap;
+    if (alignment_ == Alignment::Center)
+        flags |= Qt::AlignHCenter;
+    else if (alignment_ == Alignment::Right)
+        flags |= Qt::AlignRight;
+    else
+        flags |= Qt::AlignLeft;
+    if (autoSize_)
+        flags &= ~Qt::TextWordWrap;
+    p.drawText(rect().adjusted(border_ ? 1 : 0, border_ ? 1 : 0, 0, 0), flags, caption_);
+}
+
+Image::Image() : Control<MouseSurface>(Layer::Lightweight) {}
+
+void Image::setPicture(const QPixmap& p)
+{
+    picture_ = p;
+    update();
+}
+
+void Image::setHandCursor() { setCursor(Qt::PointingHandCursor); }
+
+void Image::paintEvent(QPaintEvent*)
+{
+    if (picture_.isNull())
+        return;
+    QPainter p(this);
+    p.drawPixmap(0, 0, picture_);
+}
+
+PictureBox::PictureBox() : Control<MouseSurface>(Layer::Windowed) {}
+
+void PictureBox::setPicture(const QPixmap& p)
+{
+    picture_ = p;
+    update();
+}
+
+void PictureBox::setBackColor(OleColor c)
+{
+    backColor_ = c;
+    update();
+}
+
+void PictureBox::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.fillRect(rect(), toQColor(backColor_));
+    if (!picture_.isNull())
+        p.drawPixmap(0, 0, picture_);
+}
+
+} // namespace platform

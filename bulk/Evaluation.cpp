@@ -1,0 +1,7 @@
+// The prize evaluation of the bought tickets.
+
+#include "app/Lotto.h"
+
+void Lotto::SelectOver_Click()
+{
+}

@@ -1,0 +1,7 @@
+// A click on a winning ticket.
+
+#include "app/Lotto.h"
+
+void Lotto::LstResult_Click()
+{
+}
