@@ -152,7 +152,7 @@ void Lotto::designPanel()
 
     // The about picture and its grip and close mark.
     Picture2.design(&Picture1, 1440, 1200, layout::kAboutWidth, layout::kAboutHeight);
-    Picture2.setPicture(artwork::aboutPicture().scaled(312, 235));
+    Picture2.setPicture(artwork::aboutPicture());
     Picture2.setVisible(false);
     designLabel(lblPicture2, &Picture2, 0, 0, 4455, layout::kAboutGripHeight);
     Image1.design(&Picture2, layout::kAboutCloseLeft, 0, layout::kAboutCloseWidth,

@@ -1,15 +1,80 @@
 // The side panel that slides up over the slip and back.
 
+#include "app/Layout.h"
 #include "app/Lotto.h"
+#include "app/platform/Runtime.h"
+
+#include <QPointer>
+
+namespace {
+
+const QString kHide = QStringLiteral("HIDE");
+const QString kView = QStringLiteral("VIEW");
+
+// Up, the top 450 twips of the slip stay in view; down, the panel's top edge
+// lies on the bottom edge of the start-size window.
+constexpr float kPanelUpTop = 450;
+constexpr float kPanelDownTop = layout::kFormHeight;
+
+// One step of the rise: fast from below, slowing as it nears the top.
+float risen(float top) { return top - ((top - 1) / 10 + 40); }
+
+// The way down mirrors the rise: fast from the top, slowing near the bottom.
+float lowered(float top)
+{
+    const float rest = kPanelUpTop + kPanelDownTop - top;
+    return top + ((rest - 1) / 10 + 40);
+}
+
+} // namespace
 
 void Lotto::BtnSimul_Click()
 {
+    // These two lie above the panel and would show through it.
+    BtnNotice.setVisible(false);
+    BtnSelectAll.setVisible(false);
+    setHeight(layout::kFormHeightWithPanel);
+    ScrTmr.setEnabled(true);
+    NoticeTmr.setEnabled(false);
 }
 
 void Lotto::btnBack_Click()
 {
+    BtnNotice.setVisible(true);
+    BtnSelectAll.setVisible(true);
+    if (ScrTmr.Tag() != kView)
+        return;  // still rising: it finishes its rise and stays up
+
+    ScrTmr.setEnabled(true);
+    const QPointer<Lotto> self(this);
+    while (ScrTmr.Tag() != kHide) {
+        // Nothing would bring the panel down any more: stop waiting rather
+        // than spin for ever.
+        if (!ScrTmr.Enabled())
+            return;
+        rt::DoEvents();
+        if (!self)
+            return;
+    }
+    NoticeTmr.setEnabled(true);
 }
 
 void Lotto::ScrTmr_Timer()
 {
+    if (ScrTmr.Tag() == kView) {
+        Picture1.setTop(lowered(Picture1.Top()));
+        if (Picture1.Top() >= kPanelDownTop) {
+            ScrTmr.setEnabled(false);
+            Picture1.setTop(kPanelDownTop);
+            setHeight(layout::kFormHeight);
+            ScrTmr.setTag(kHide);
+        }
+        return;
+    }
+    Picture1.setTop(risen(Picture1.Top()));
+    if (Picture1.Top() <= kPanelUpTop) {
+        ScrTmr.setEnabled(false);
+        Picture1.setTop(kPanelUpTop);
+        ScrTmr.setTag(kView);
+    }
 }

@@ -6,6 +6,7 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("lotto"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("lotto"));
 
     Lotto form;
     form.Form_Load();

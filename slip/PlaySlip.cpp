@@ -1,31 +1,190 @@
-// The play slip: choosing and removing numbers, cancel and auto.
+// The play slip: choosing and removing numbers, cancel and auto, and the
+// pick, sort and reset routines the animations and the purchase share.
 
+#include "app/Layout.h"
 #include "app/Lotto.h"
+#include "app/platform/Runtime.h"
 
-void Lotto::imgNum_Click([[maybe_unused]] short Index)
+namespace {
+
+constexpr int kNumbers = layout::kNumbers;
+constexpr int kSlots = layout::kSlots;
+
+int gameOfCell(int index) { return index / kNumbers; }
+int numberOfCell(int index) { return index % kNumbers + 1; }
+int cellOf(int game, int number) { return game * kNumbers + number - 1; }
+
+void tickCell(Lotto& form, int index)
 {
+    form.imgNum[index].setPicture(form.imgTick.Picture());
+    form.imgNum[index].setTag(QStringLiteral("1"));
 }
 
-void Lotto::lblNum_Click([[maybe_unused]] short Index)
+void clearCell(Lotto& form, int index)
 {
+    form.imgNum[index].setTag(QStringLiteral("0"));
+    form.imgNum[index].setPicture(QPixmap());
 }
 
-void Lotto::btnCancel_Click([[maybe_unused]] short Index)
+int filledSlots(const Lotto& form, int game)
 {
+    int filled = 0;
+    for (int k = game * kSlots; k < game * kSlots + kSlots; ++k) {
+        if (!form.lblNum[k].Caption().isEmpty())
+            ++filled;
+    }
+    return filled;
 }
 
-void Lotto::btnAuto_Click([[maybe_unused]] short Index)
+bool standsInGame(const Lotto& form, int game, int number)
 {
+    const QString text = rt::Str(number);
+    for (int k = game * kSlots; k < game * kSlots + kSlots; ++k) {
+        if (form.lblNum[k].Caption() == text)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+void Lotto::imgNum_Click(short Index)
+{
+    const int g = gameOfCell(Index);
+    const int n = numberOfCell(Index);
+    const int count = filledSlots(*this, g);
+
+    if (rt::ValInt(imgNum[Index].Tag()) != 0) {
+        clearCell(*this, Index);
+        for (int k = g * kSlots; k < g * kSlots + kSlots; ++k) {
+            const QString& caption = lblNum[k].Caption();
+            if (!caption.isEmpty() && rt::ValInt(caption) == n) {
+                lblNum[k].setCaption(QString());
+                break;
+            }
+        }
+        return;
+    }
+
+    // A full game ignores a seventh choice without a word.
+    if (count >= kSlots)
+        return;
+
+    tickCell(*this, Index);
+    for (int k = g * kSlots; k < g * kSlots + kSlots; ++k) {
+        if (lblNum[k].Caption().isEmpty()) {
+            lblNum[k].setCaption(rt::Str(n));
+            break;
+        }
+    }
+}
+
+void Lotto::lblNum_Click(short Index)
+{
+    if (lblNum[Index].Caption().isEmpty())
+        return;
+    const int g = Index / kSlots;
+    const int n = rt::ValInt(lblNum[Index].Caption());
+    clearCell(*this, cellOf(g, n));
+    lblNum[Index].setCaption(QString());
+}
+
+void Lotto::btnCancel_Click(short Index)
+{
+    // Styles stay: a slot marked by the last draw keeps its look for the next number.
+    for (int k = Index * kSlots; k < Index * kSlots + kSlots; ++k) {
+        if (lblNum[k].Caption().isEmpty())
+            continue;
+        clearCell(*this, cellOf(Index, rt::ValInt(lblNum[k].Caption())));
+        lblNum[k].setCaption(QString());
+    }
+}
+
+void Lotto::btnAuto_Click(short Index)
+{
+    const int empty = kSlots - filledSlots(*this, Index);
+
+    if (empty == 0 || empty == kSlots) {
+        // The animated pick takes over; the counter is left where it stands,
+        // so the flash is as long as the last animation left room for.
+        btnAuto[0].setTag(rt::Str(static_cast<int>(Index)));
+        sTmr.setEnabled(true);
+        return;
+    }
+
+    // Fill the gaps at once, in slot order, keeping what the user chose.
+    for (int k = Index * kSlots; k < Index * kSlots + kSlots; ++k) {
+        if (!lblNum[k].Caption().isEmpty())
+            continue;
+        int d = rt::randomNumber(kNumbers);
+        while (standsInGame(*this, Index, d))
+            d = rt::randomNumber(kNumbers);
+        lblNum[k].setCaption(rt::Str(d));
+        tickCell(*this, cellOf(Index, d));
+    }
 }
 
 void Lotto::PickNumbers()
 {
+    arrPick.fill(0);
+    // The draws and the all-games pick want a bonus as well.
+    const int m = rt::ValInt(btnAuto[0].Tag());
+    const int wanted = m >= 5 ? 7 : 6;
+    rt::Randomize();
+
+    int stored = 0;
+    while (stored < wanted) {
+        const int c = rt::randomNumber(kNumbers);
+        for (auto& slot : arrPick) {
+            if (slot == c)
+                break;
+            if (slot == 0) {
+                slot = c;
+                ++stored;
+                break;
+            }
+        }
+    }
 }
 
-void Lotto::SortNumbers([[maybe_unused]] std::array<std::int32_t, 7>& A)
+void Lotto::SortNumbers(std::array<std::int32_t, 7>& A)
 {
+    // Each number goes to the slot given by its rank; the ball Tags hold the
+    // sorted row in between and keep it afterwards.
+    for (int a = 0; a < kSlots; ++a) {
+        const std::int32_t v = A[a];
+        int rank = 0;
+        for (int c = 0; c < kSlots; ++c) {
+            if (A[c] < v)
+                ++rank;
+        }
+        lblBall[rank].setTag(rt::Str(static_cast<std::int64_t>(v)));
+    }
+    for (int k = 0; k < kSlots; ++k) {
+        if (!lblBall[k].Tag().isEmpty())
+            A[k] = rt::ValInt(lblBall[k].Tag());
+    }
 }
 
-void Lotto::ResetRows([[maybe_unused]] std::int16_t& p)
+void Lotto::ResetRows(std::int16_t& p)
 {
+    for (auto& label : lblNum) {
+        label.setForeColor(platform::colors::kWhite);
+        label.setFontBold(false);
+    }
+
+    if (p == 7) {
+        for (auto& label : lblNum)
+            label.setCaption(QString());
+        for (int i = 0; i < imgNum.Count(); ++i)
+            clearCell(*this, i);
+        return;
+    }
+
+    for (int k = p * kSlots; k < p * kSlots + kSlots; ++k)
+        lblNum[k].setCaption(QString());
+    for (int s = 0; s < kSlots; ++s)
+        arrPick[s] = 0;
+    for (int i = p * kNumbers; i < p * kNumbers + kNumbers; ++i)
+        clearCell(*this, i);
 }

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QWindow>
 
 namespace platform {
 
@@ -39,6 +40,7 @@ MouseSurface::MouseSurface(QWidget* parent) : QWidget(parent)
 {
     setMouseTracking(true);
     MouseCapture::install();
+    installAccessibility();
 }
 
 void MouseSurface::mousePressEvent(QMouseEvent* event)
@@ -111,6 +113,18 @@ void MouseCapture::release() { instance()->captured_ = nullptr; }
 bool MouseCapture::eventFilter(QObject* watched, QEvent* event)
 {
     const auto type = event->type();
+    // Qt forgets the pressed widget when it is hidden and then drops the moves
+    // and the release at the window, before any widget sees them: catch them there.
+    if (captured_ && !captured_->isVisible() && watched->isWindowType()
+        && (type == QEvent::MouseButtonRelease || type == QEvent::MouseMove)
+        && captured_->window()->windowHandle() == watched) {
+        auto* me = static_cast<QMouseEvent*>(event);
+        if (type == QEvent::MouseButtonRelease)
+            captured_->deliverCapturedRelease(me);
+        else if (me->buttons() != Qt::NoButton)
+            captured_->deliverCapturedMove(me);
+        return QObject::eventFilter(watched, event);
+    }
     if (captured_ && watched != captured_
         && (type == QEvent::MouseButtonRelease || type == QEvent::MouseMove)
         && watched->isWidgetType()) {

@@ -39,6 +39,9 @@ private:
     bool leftPressed_ = false;
 };
 
+// Gives labels, images and the window their accessible roles.
+void installAccessibility();
+
 short buttonCode(Qt::MouseButton b);
 short buttonsCode(Qt::MouseButtons b);
 short shiftCode(Qt::KeyboardModifiers m);

@@ -1,0 +1,270 @@
+// The animation timer's draws: the live draw of the slip (mode 5) and the
+// ball draw for the bought tickets (mode 6), and what happens when another
+// animation replaces one of them.
+
+#include "tests/Support.h"
+
+#include <algorithm>
+#include <set>
+
+namespace {
+
+using testing_support::FormTest;
+
+int cellOf(int game, int number) { return game * 45 + number - 1; }
+
+float fractionFor(int n) { return (static_cast<float>(n) - 0.5f) / 45.0f; }
+
+class FixedFractions {
+public:
+    explicit FixedFractions(std::initializer_list<int> numbers)
+    {
+        std::vector<float> values;
+        for (int n : numbers)
+            values.push_back(fractionFor(n));
+        seq = std::make_unique<rt::SequenceRandom>(std::move(values));
+        rt::setRandomSource(seq.get());
+    }
+    ~FixedFractions() { rt::setRandomSource(nullptr); }
+
+private:
+    std::unique_ptr<rt::SequenceRandom> seq;
+};
+
+// The draw buttons the live draw hides while it runs.
+bool drawButtonsShown(const Lotto& form)
+{
+    return form.BtnSelectAll.Visible() && form.BtnSelect.Visible() && form.BtnSimul.Visible()
+           && form.BtnNotice.Visible();
+}
+bool drawButtonsHidden(const Lotto& form)
+{
+    return !form.BtnSelectAll.Visible() && !form.BtnSelect.Visible() && !form.BtnSimul.Visible()
+           && !form.BtnNotice.Visible();
+}
+
+// What Select does before the ball draw runs.
+void startBallDraw(Lotto& form)
+{
+    for (auto& ball : form.lblBall)
+        ball.setCaption(QString());
+    for (auto& ball : form.PicBall)
+        ball.setLeft(4220);
+    form.btnAuto[0].setTag(QStringLiteral("6"));
+    form.Progress3.setValue(1);
+    form.sTmr.setTag(QStringLiteral("0"));
+    form.sTmr.setEnabled(true);
+}
+
+class DrawTimer : public FormTest {
+protected:
+    // Ticks until the timer stops; the number of ticks it took.
+    int runToEnd(int limit = 200)
+    {
+        int ticks = 0;
+        while (form.sTmr.Enabled() && ticks < limit) {
+            form.sTmr_Timer();
+            ++ticks;
+        }
+        return ticks;
+    }
+    void choose(int game, int number) { form.imgNum_Click(static_cast<short>(cellOf(game, number))); }
+};
+
+TEST_F(DrawTimer, LiveDrawStartClearsLastDrawAndHidesButtons)
+{
+    form.lblSelected[2].setCaption(QStringLiteral("5"));
+    form.lblNum[3].setForeColor(platform::colors::kYellow);
+    form.lblNum[3].setFontBold(true);
+    form.sTmr.setTag(QStringLiteral("1"));
+
+    form.BtnSelect_Click();
+
+    for (const auto& l : form.lblSelected)
+        EXPECT_EQ(l.Caption(), QString());
+    EXPECT_EQ(form.lblNum[3].ForeColor(), platform::colors::kWhite);
+    EXPECT_FALSE(form.lblNum[3].FontBold());
+    EXPECT_TRUE(drawButtonsHidden(form));
+    EXPECT_TRUE(form.Progress1.Visible());
+    EXPECT_EQ(form.Progress1.Value(), 0.0f);
+    EXPECT_EQ(form.btnAuto[0].Tag(), "5");
+    EXPECT_EQ(form.sTmr.Tag(), "0");
+    EXPECT_TRUE(form.sTmr.Enabled());
+}
+
+TEST_F(DrawTimer, LiveDrawPercentFollowsTicks)
+{
+    struct Step {
+        int t;
+        float value;
+        const char* text;
+    };
+    const Step steps[] = {{0, 0.0f, "0 %"}, {1, 1.66f, "2 %"}, {30, 49.8f, "50 %"}, {60, 99.6f, "100 %"}};
+    form.BtnSelect_Click();
+    int t = 0;
+    for (const Step& s : steps) {
+        for (; t <= s.t; ++t)
+            form.sTmr_Timer();
+        EXPECT_FLOAT_EQ(form.Progress1.Value(), s.value) << "tick " << s.t;
+        EXPECT_EQ(form.Label2.Caption(), s.text) << "tick " << s.t;
+    }
+}
+
+TEST_F(DrawTimer, LiveDrawRevealsSevenDistinctNumbersOnSchedule)
+{
+    const int revealAt[7] = {29, 34, 39, 44, 49, 54, 59};
+    form.BtnSelect_Click();
+
+    for (int t = 0; t <= 60; ++t) {
+        ASSERT_TRUE(form.sTmr.Enabled()) << "stopped before tick " << t;
+        form.sTmr_Timer();
+        for (int k = 0; k < 7; ++k) {
+            const QString shown = form.lblSelected[k].Caption();
+            if (t == 0) {
+                EXPECT_EQ(shown, QString());
+            } else if (t >= revealAt[k]) {
+                EXPECT_EQ(shown, rt::Str(form.arrPick[k])) << "tick " << t << " label " << k;
+            } else {
+                EXPECT_TRUE(shown.toInt() >= 1 && shown.toInt() <= 45) << shown.toStdString();
+            }
+        }
+    }
+
+    std::set<int> revealed;
+    for (const auto& l : form.lblSelected)
+        revealed.insert(l.Caption().toInt());
+    EXPECT_EQ(revealed.size(), 7u);
+    EXPECT_GE(*revealed.begin(), 1);
+    EXPECT_LE(*revealed.rbegin(), 45);
+
+    EXPECT_FALSE(form.sTmr.Enabled());
+    EXPECT_EQ(form.sTmr.Tag(), "1");
+    EXPECT_EQ(form.btnAuto[0].Tag(), "5");
+    EXPECT_FALSE(form.Progress1.Visible());
+    EXPECT_TRUE(drawButtonsShown(form));
+}
+
+TEST_F(DrawTimer, LiveDrawMarksSixWinnersInEveryGameButNeverTheBonus)
+{
+    FixedFractions fixed{1, 2, 3, 4, 5, 6, 7}; // winners 1..6, bonus 7
+    for (int n : {1, 7, 20})
+        choose(0, n);
+    for (int n : {2, 1})
+        choose(3, n);
+    choose(2, 7);
+
+    form.BtnSelect_Click();
+    for (int t = 0; t <= 30; ++t)
+        form.sTmr_Timer();
+    choose(1, 3); // a game changed during the draw counts as it then stands
+    EXPECT_EQ(runToEnd(), 30);
+
+    for (int k = 0; k < 7; ++k)
+        ASSERT_EQ(form.lblSelected[k].Caption(), rt::Str(k + 1));
+    for (int i = 0; i < 30; ++i) {
+        const auto& l = form.lblNum[i];
+        const int n = l.Caption().toInt();
+        const bool winner = n >= 1 && n <= 6;
+        EXPECT_EQ(l.ForeColor(), winner ? platform::colors::kYellow : platform::colors::kWhite)
+            << "label " << i << " " << l.Caption().toStdString();
+        EXPECT_EQ(l.FontBold(), winner) << "label " << i;
+    }
+    EXPECT_TRUE(form.lblNum[0].FontBold());  // 1 in game 0
+    EXPECT_TRUE(form.lblNum[6].FontBold());  // 3 in game 1
+    EXPECT_TRUE(form.lblNum[18].FontBold()); // 2 in game 3
+    EXPECT_TRUE(form.lblNum[19].FontBold()); // 1 in game 3
+}
+
+TEST_F(DrawTimer, BallDrawSlidesSortedBallsIntoTheTray)
+{
+    const float step[7] = {410, 362, 314, 266, 218, 170, 120};
+    startBallDraw(form);
+
+    for (int t = 0; t <= 70; ++t) {
+        ASSERT_TRUE(form.sTmr.Enabled()) << "stopped before tick " << t;
+        form.sTmr_Timer();
+        for (int s = 0; s < 7; ++s) {
+            const int moves = std::clamp(t + 1 - 10 * s, 0, 10);
+            EXPECT_EQ(form.PicBall[s].Left(), 4220 - step[s] * moves) << "tick " << t << " ball " << s;
+            EXPECT_FALSE(form.lblBall[s].Caption().isEmpty()) << "tick " << t << " ball " << s;
+        }
+        if (t == 10) {
+            EXPECT_EQ(form.Label1.Caption(), "14.0 %");
+        }
+    }
+
+    const float expectedLeft[7] = {120, 600, 1080, 1560, 2040, 2520, 3020};
+    std::set<int> numbers;
+    for (int s = 0; s < 7; ++s) {
+        EXPECT_EQ(form.PicBall[s].Left(), expectedLeft[s]);
+        const int n = form.lblBall[s].Caption().toInt();
+        EXPECT_TRUE(n >= 1 && n <= 45) << n;
+        EXPECT_EQ(form.lblBall[s].Caption(), rt::Str(n));
+        numbers.insert(n);
+        if (s > 0 && s < 6) {
+            EXPECT_LT(form.lblBall[s - 1].Caption().toInt(), n) << "ball " << s;
+        }
+        if (s < 6) {
+            EXPECT_EQ(form.arrPick[s], n);
+        }
+    }
+    EXPECT_EQ(numbers.size(), 7u);
+    EXPECT_EQ(form.Label1.Caption(), "100 %");
+    EXPECT_EQ(form.Progress3.Value(), 70.0f * 1.4f);
+    EXPECT_FALSE(form.sTmr.Enabled());
+    EXPECT_EQ(form.sTmr.Tag(), "1");
+    EXPECT_EQ(form.btnAuto[0].Tag(), "6");
+}
+
+// The auto button of a game during the live draw: an empty game replaces the
+// draw for good, a partly filled one is filled at once and the draw goes on.
+TEST_F(DrawTimer, AutoDuringLiveDrawReplacesItOnlyForAnEmptyGame)
+{
+    struct Case {
+        int prefilled;
+        int ticksLeft;
+        bool drawFinishes;
+    };
+    const Case cases[] = {{0, 1, false}, {2, 30, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.prefilled);
+        form.btnCancel_Click(4);
+        for (int n = 1; n <= c.prefilled; ++n)
+            choose(4, n);
+        form.BtnSelect_Click();
+        for (int t = 0; t <= 30; ++t)
+            form.sTmr_Timer();
+
+        form.btnAuto_Click(4);
+        // Past tick 10 the replacing pick has no flash left: it picks at once.
+        EXPECT_EQ(runToEnd(), c.ticksLeft);
+
+        QStringList game;
+        for (int s = 0; s < 6; ++s)
+            game << form.lblNum[24 + s].Caption();
+        EXPECT_FALSE(game.contains(QString()));
+        EXPECT_EQ(form.sTmr.Tag(), "1");
+        EXPECT_EQ(form.btnAuto[0].Tag(), c.drawFinishes ? "5" : "4");
+        EXPECT_EQ(form.Progress1.Visible(), !c.drawFinishes);
+        EXPECT_EQ(drawButtonsShown(form), c.drawFinishes);
+        EXPECT_EQ(drawButtonsHidden(form), !c.drawFinishes);
+    }
+}
+
+TEST_F(DrawTimer, ReplacedBallDrawLeavesBallsWhereTheyStopped)
+{
+    startBallDraw(form);
+    for (int t = 0; t <= 24; ++t)
+        form.sTmr_Timer();
+    form.BtnSelectAll_Click();
+    runToEnd();
+
+    EXPECT_EQ(form.PicBall[0].Left(), 120);
+    EXPECT_EQ(form.PicBall[1].Left(), 600);
+    EXPECT_EQ(form.PicBall[2].Left(), 4220 - 314 * 5);
+    for (int s = 3; s < 7; ++s)
+        EXPECT_EQ(form.PicBall[s].Left(), 4220);
+    EXPECT_EQ(form.Label1.Caption(), "33.6 %");
+}
+
+} // namespace

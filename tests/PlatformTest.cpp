@@ -1,0 +1,172 @@
+#include "app/platform/Controls.h"
+#include "app/platform/ListView.h"
+#include "app/platform/Surfaces.h"
+
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace platform;
+
+namespace {
+
+TEST(ListViewTest, RowsCountFromOneAndRestartAfterClear)
+{
+    ListView lv;
+    lv.ColumnHeaders.Add(QStringLiteral(" No"), 600);
+    lv.ColumnHeaders.Add(QStringLiteral("Number"), 2350);
+    for (int i = 0; i < 3; ++i)
+        lv.ListItems.Add().setText(QString::number(i + 1));
+    EXPECT_EQ(lv.ListItems.Count(), 3);
+    EXPECT_EQ(lv.ListItems.Item(3).Text(), "3");
+    lv.ListItems.Clear();
+    EXPECT_EQ(lv.ListItems.Count(), 0);
+    ListItem row = lv.ListItems.Add();
+    EXPECT_EQ(row.Index(), 1);
+    row.setSubItems(1, QStringLiteral("03 , 12"));
+    EXPECT_EQ(lv.ListItems.Item(1).SubItems(1), "03 , 12");
+    EXPECT_EQ(lv.ListItems.Item(1).Text(), "");
+    EXPECT_THROW(lv.ListItems.Item(2), std::out_of_range);
+}
+
+TEST(ListViewTest, ManyRowsReachTheViewInOneInsert)
+{
+    ListView lv;
+    lv.ColumnHeaders.Add(QStringLiteral(" No"), 600);
+    QSignalSpy inserts(&lv.model(), &QAbstractItemModel::rowsInserted);
+    lv.ListItems.reserve(100000);
+    for (int i = 0; i < 100000; ++i)
+        lv.ListItems.Add().setText(QString::number(i + 1));
+    EXPECT_EQ(inserts.count(), 0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(inserts.count(), 1);
+    EXPECT_EQ(lv.model().rowCount(), 100000);
+}
+
+TEST(ListViewTest, ClickSelectsTheRowThenRaisesClick)
+{
+    ListView lv;
+    lv.resize(300, 200);
+    lv.ColumnHeaders.Add(QStringLiteral(" No"), 600);
+    lv.ColumnHeaders.Add(QStringLiteral("Number"), 2350);
+    for (int i = 0; i < 5; ++i)
+        lv.ListItems.Add().setText(QString::number(i + 1));
+    lv.show();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(lv.SelectedItem().has_value());
+
+    std::optional<int> selectedAtClick;
+    QObject::connect(&lv, &ListView::Click, [&] {
+        if (auto it = lv.SelectedItem())
+            selectedAtClick = it->Index();
+    });
+    const QRect third = lv.visualRect(lv.model().index(2, 1));
+    QTest::mouseClick(lv.viewport(), Qt::LeftButton, {}, third.center());
+    EXPECT_EQ(selectedAtClick, 3);
+
+    lv.select(5);
+    EXPECT_EQ(lv.SelectedItem()->Text(), "5");
+}
+
+TEST(ProgressBarTest, ValueReadsBackWhatWasWritten)
+{
+    ProgressBar bar;
+    for (float v : {0.0f, 1.0f, 49.8f, 99.6f, 100.0f}) {
+        bar.setValue(v);
+        EXPECT_EQ(bar.Value(), v);
+    }
+}
+
+TEST(ComboBoxTest, KeepsItsTextUntilAnItemIsChosenAndTypingLeavesTheChoice)
+{
+    ComboBox combo;
+    combo.setText(QStringLiteral(" --------"));
+    combo.AddItem(QStringLiteral("---------"));
+    combo.AddItem(QStringLiteral("1"));
+    EXPECT_EQ(combo.ListIndex(), -1);
+    EXPECT_EQ(combo.Text(), " --------");
+    combo.setListIndex(1);
+    EXPECT_EQ(combo.Text(), "1");
+    combo.setListIndex(0);
+    EXPECT_EQ(combo.Text(), "---------");
+    combo.setListIndex(1);
+    QTest::keyClicks(combo.lineEdit(), QStringLiteral("7"));
+    EXPECT_EQ(combo.ListIndex(), -1);
+}
+
+TEST(SurfaceTest, PicturelessImageTakesClicksAndHiddenOneDoesNot)
+{
+    QWidget window;
+    window.resize(200, 100);
+    Image spot;
+    spot.design(&window, 150, 150, 300, 300);
+    Image hidden;
+    hidden.design(&window, 150, 150, 300, 300);
+    hidden.setVisible(false);
+    window.show();
+    QCoreApplication::processEvents();
+
+    EXPECT_EQ(window.childAt(15, 15), &spot);
+    QSignalSpy clicks(&spot, &MouseSurface::Click);
+    QSignalSpy downs(&spot, &MouseSurface::MouseDown);
+    QTest::mouseClick(&spot, Qt::LeftButton, {}, QPoint(3, 3));
+    EXPECT_EQ(clicks.count(), 1);
+    ASSERT_EQ(downs.count(), 1);
+    EXPECT_EQ(downs.at(0).at(0).value<short>(), kLeftButton);
+    EXPECT_EQ(downs.at(0).at(2).value<float>(), 45.0f);  // 3 px = 45 twips
+}
+
+TEST(SurfaceTest, ReleaseReachesThePressedSurfaceEvenWhenThePressHidIt)
+{
+    QWidget window;
+    window.resize(200, 100);
+    Image pressed, other;
+    pressed.design(&window, 0, 0, 600, 600);
+    other.design(&window, 1500, 0, 600, 600);
+    window.show();
+    QCoreApplication::processEvents();
+
+    QObject::connect(&pressed, &MouseSurface::MouseDown, [&] { pressed.setVisible(false); });
+    QSignalSpy ups(&pressed, &MouseSurface::MouseUp);
+    QSignalSpy otherUps(&other, &MouseSurface::MouseUp);
+    QTest::mousePress(&pressed, Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseRelease(&other, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(ups.count(), 1);
+    EXPECT_EQ(otherUps.count(), 0);
+    // Released 100 px to the right of the pressed image's corner.
+    EXPECT_EQ(ups.at(0).at(2).value<float>(), 105 * 15.0f);
+}
+
+TEST(LabelTest, KeepsFontPropertiesAndAutoSizesToItsCaption)
+{
+    Label l;
+    l.setFontSize(10);
+    l.setFontBold(true);
+    EXPECT_EQ(l.FontSize(), 10);
+    EXPECT_TRUE(l.FontBold());
+    l.setAutoSize(true);
+    l.setCaption(QStringLiteral("abc"));
+    const float shortWidth = l.Width();
+    l.setCaption(QStringLiteral("abcdefghijklmnop"));
+    EXPECT_GT(l.Width(), shortWidth);
+}
+
+TEST(TimerTest, EnablingARunningTimerKeepsItsCadence)
+{
+    Timer t;
+    t.setInterval(50);
+    t.setEnabled(true);
+    EXPECT_TRUE(t.Enabled());
+    t.setEnabled(true);
+    t.setEnabled(false);
+    EXPECT_FALSE(t.Enabled());
+}
+
+TEST(ColourTest, PlainAndSystemColours)
+{
+    EXPECT_EQ(toQColor(0x0000FFFF), QColor(255, 255, 0));
+    EXPECT_EQ(toQColor(0x0080C0FF), QColor(255, 192, 128));
+    EXPECT_EQ(toQColor(colors::kSysWindow), QApplication::palette().color(QPalette::Base));
+}
+
+} // namespace

@@ -1,0 +1,115 @@
+// A long random session on the slip: clicks on cells, labels, auto and
+// cancel, starts of every animation and timer ticks in between. After every
+// step the slip's rules must hold.
+
+#include "tests/Support.h"
+
+#include <map>
+#include <random>
+#include <set>
+
+namespace {
+
+using testing_support::FormTest;
+
+// A cell's Tag is "1" exactly when its number stands in its game's labels, no
+// number stands twice in a game, and every label is empty or a number 1..45.
+// (At most six per game is the shape of the strip itself.)
+::testing::AssertionResult slipRulesHold(const Lotto& form)
+{
+    for (int g = 0; g < 5; ++g) {
+        std::set<int> standing;
+        for (int s = 0; s < 6; ++s) {
+            const QString& c = form.lblNum[g * 6 + s].Caption();
+            if (c.isEmpty())
+                continue;
+            const int n = c.toInt();
+            if (rt::Str(n) != c || n < 1 || n > 45)
+                return ::testing::AssertionFailure() << "label " << g * 6 + s << " shows '" << c.toStdString() << "'";
+            if (!standing.insert(n).second)
+                return ::testing::AssertionFailure() << "game " << g << " shows " << n << " twice";
+        }
+        for (int n = 1; n <= 45; ++n) {
+            const QString& tag = form.imgNum[g * 45 + n - 1].Tag();
+            const bool chosen = standing.count(n) == 1;
+            if (tag != (chosen ? QStringLiteral("1") : QStringLiteral("0")))
+                return ::testing::AssertionFailure()
+                       << "game " << g << " number " << n << " Tag '" << tag.toStdString() << "'";
+        }
+    }
+    return ::testing::AssertionSuccess();
+}
+
+// What Select does before the ball draw runs.
+void startBallDraw(Lotto& form)
+{
+    for (auto& ball : form.lblBall)
+        ball.setCaption(QString());
+    for (auto& ball : form.PicBall)
+        ball.setLeft(4220);
+    form.btnAuto[0].setTag(QStringLiteral("6"));
+    form.Progress3.setValue(1);
+    form.sTmr.setTag(QStringLiteral("0"));
+    form.sTmr.setEnabled(true);
+}
+
+using SlipSequence = FormTest;
+
+TEST_F(SlipSequence, RandomSessionKeepsTheSlipRules)
+{
+    enum Action { Tick, Cell, Label, Cancel, Auto, LiveDraw, AllGames, BallDraw };
+    // Ticks dominate so that animations often run to their end.
+    std::discrete_distribution<int> pickAction({40, 15, 5, 2, 2, 1, 1, 1});
+    std::mt19937 rng(20240601);
+    auto below = [&rng](int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); };
+
+    std::map<QString, int> finished; // by mode
+    for (int step = 0; step < 20000; ++step) {
+        const int action = pickAction(rng);
+        // The handlers are called whether or not their button is shown: a
+        // superset of what a user can reach.
+        switch (action) {
+        case Tick:
+            for (int n = 1 + below(8); n > 0 && form.sTmr.Enabled(); --n) {
+                form.sTmr_Timer();
+                if (!form.sTmr.Enabled())
+                    ++finished[form.btnAuto[0].Tag()];
+                ASSERT_TRUE(slipRulesHold(form)) << "step " << step << " tick of mode "
+                                                 << form.btnAuto[0].Tag().toStdString();
+            }
+            break;
+        case Cell:
+            form.imgNum_Click(static_cast<short>(below(225)));
+            break;
+        case Label:
+            form.lblNum_Click(static_cast<short>(below(30)));
+            break;
+        case Cancel:
+            form.btnCancel_Click(static_cast<short>(below(5)));
+            break;
+        case Auto:
+            form.btnAuto_Click(static_cast<short>(below(5)));
+            break;
+        case LiveDraw:
+            form.BtnSelect_Click();
+            break;
+        case AllGames:
+            form.BtnSelectAll_Click();
+            break;
+        case BallDraw:
+            startBallDraw(form);
+            break;
+        }
+        ASSERT_TRUE(slipRulesHold(form)) << "step " << step << " action " << action;
+    }
+
+    // The session must have carried every kind of animation to its end.
+    for (const char* mode : {"5", "6", "7"})
+        EXPECT_GT(finished[QString::fromLatin1(mode)], 0) << "mode " << mode;
+    int singleGame = 0;
+    for (const char* mode : {"0", "1", "2", "3", "4"})
+        singleGame += finished[QString::fromLatin1(mode)];
+    EXPECT_GT(singleGame, 0);
+}
+
+} // namespace
