@@ -19,12 +19,9 @@ constexpr float kPanelDownTop = layout::kFormHeight;
 // One step of the rise: fast from below, slowing as it nears the top.
 float risen(float top) { return top - ((top - 1) / 10 + 40); }
 
-// The way down mirrors the rise: fast from the top, slowing near the bottom.
-float lowered(float top)
-{
-    const float rest = kPanelUpTop + kPanelDownTop - top;
-    return top + ((rest - 1) / 10 + 40);
-}
+// The way down is the rise played backwards: slow from the top, gathering
+// speed as it drops, so it lingers least over the buttons it uncovers last.
+float lowered(float top) { return (top * 10 + 399) / 9; }
 
 } // namespace
 

@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <fstream>
 #include <malloc.h>
 #include <unistd.h>
@@ -109,11 +110,20 @@ void TicketGenerator(benchmark::State& state) { generate(state, coreFilter(kNoFi
 void TicketGenerator_Sum150(benchmark::State& state) { generate(state, coreFilter(kSum150)); }
 void TicketGenerator_Narrow(benchmark::State& state) { generate(state, coreFilter(kNarrow)); }
 
+double fastest(const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); }
+double slowest(const std::vector<double>& v) { return *std::max_element(v.begin(), v.end()); }
+
+void hundredThousand(benchmark::internal::Benchmark* b)
+{
+    b->Arg(100000)->Unit(benchmark::kMillisecond);
+    b->ComputeStatistics("min", fastest)->ComputeStatistics("max", slowest);
+}
+
 } // namespace
 
-BENCHMARK(Btnbuy_Click)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK(Btnbuy_Click_Sum150)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK(Btnbuy_Click_Narrow)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK(TicketGenerator)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK(TicketGenerator_Sum150)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK(TicketGenerator_Narrow)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(Btnbuy_Click)->Apply(hundredThousand);
+BENCHMARK(Btnbuy_Click_Sum150)->Apply(hundredThousand);
+BENCHMARK(Btnbuy_Click_Narrow)->Apply(hundredThousand);
+BENCHMARK(TicketGenerator)->Apply(hundredThousand);
+BENCHMARK(TicketGenerator_Sum150)->Apply(hundredThousand);
+BENCHMARK(TicketGenerator_Narrow)->Apply(hundredThousand);

@@ -80,7 +80,6 @@ protected:
             EXPECT_EQ(cancelLook(g), !isAuto && g == game ? look : Look::Plain);
         }
     }
-    void expectAllPlain() { expectOnly(true, -1, Look::Plain); }
 
     static constexpr QPoint kBareSlip{300, 5};
 
@@ -100,12 +99,12 @@ TEST_F(ChromeTest, PressOnTheBareBackgroundMovesTheWindowWithAnyButton)
     EXPECT_FALSE(mover.captureHeld);
 }
 
-TEST_F(ChromeTest, PressesOnControlsOrBelowTheSlipStartNoMove)
+TEST_F(ChromeTest, OnlyTheBareWindowAboveTheLimitStartsAMove)
 {
     struct Case {
         const char* what;
         bool panelUp;
-        QPoint at;  // window pixels; a null point means the centre of `widget`
+        QPoint at;  // window pixels, unless a widget is named: then its centre
         QWidget* widget;
         bool moves;
     };
@@ -133,7 +132,7 @@ TEST_F(ChromeTest, PressesOnControlsOrBelowTheSlipStartNoMove)
     }
 }
 
-TEST_F(ChromeTest, DragStopsBelow6000Twips)
+TEST_F(ChromeTest, NoDragBelow6000Twips)
 {
     const std::pair<float, std::size_t> cases[] = {{0, 1}, {6000, 1}, {6000.5f, 0}, {7000, 0}};
     for (const auto& [y, moves] : cases) {

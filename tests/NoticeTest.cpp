@@ -5,6 +5,8 @@
 
 #include <QTimer>
 
+#include <cmath>
+
 using testing_support::FormTest;
 
 namespace {

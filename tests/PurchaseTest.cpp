@@ -1,6 +1,7 @@
 #include "tests/Support.h"
 
 #include <QCoreApplication>
+#include <QSet>
 
 #include <algorithm>
 #include <optional>
@@ -313,6 +314,25 @@ TEST_F(PurchaseTest, PurchaseResetsBallsAndEvaluationButNotTheirCaptionsOrColour
     EXPECT_EQ(form.Progress3.Value(), 0.0f);
     EXPECT_EQ(form.Progress4.Value(), 0.0f);
     EXPECT_EQ(form.lblAmt[0].Caption(), "3");
+}
+
+TEST_F(PurchaseTest, OnePurchaseReseedsOnceAndReplaysFromTheSameDraws)
+{
+    struct Scripted {
+        rt::SequenceRandom random{{0.3f}};
+        Scripted() { rt::setRandomSource(&random); }
+        ~Scripted() { rt::setRandomSource(nullptr); }
+    } scripted;
+    auto tickets = [&] {
+        return QStringList(form.arrTicket.begin(), form.arrTicket.begin() + 1000);
+    };
+    buy(QStringLiteral("1000"));
+    EXPECT_EQ(scripted.random.reseeds(), 1);
+    const QStringList first = tickets();
+    buy(QStringLiteral("1000"));
+    EXPECT_EQ(scripted.random.reseeds(), 2);
+    EXPECT_EQ(tickets(), first);
+    EXPECT_GT(QSet<QString>(first.begin(), first.end()).size(), 900);
 }
 
 TEST_F(PurchaseTest, SmallerPurchaseLeavesLaterStoreEntriesAlone)
