@@ -7,7 +7,8 @@ cd "$(dirname "$0")"
 mode=${1:-run}
 
 packages=(cmake g++ make qt6-base-dev libgtest-dev libbenchmark-dev fonts-nanum
-          xvfb xauth xdotool imagemagick)
+          xvfb xauth xdotool imagemagick
+          python3 python3-pyatspi at-spi2-core dbus dbus-bin desktop-file-utils)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing+=("$p")

@@ -20,3 +20,12 @@ install(TARGETS lotto RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES resources/desktop/lotto.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${LOTTO_ICON_32} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/32x32/apps)
 install(FILES ${LOTTO_ICON_64} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/64x64/apps)
+
+# cmake --install into a temporary prefix: files in place, desktop entry valid,
+# and the installed program starts and closes.
+if(LOTTO_BUILD_TESTS)
+  add_test(NAME install.layout
+    COMMAND ${CMAKE_SOURCE_DIR}/tests/e2e/install_layout.sh ${CMAKE_BINARY_DIR}
+            ${CMAKE_BINARY_DIR}/artifacts/install)
+  set_tests_properties(install.layout PROPERTIES TIMEOUT 120)
+endif()

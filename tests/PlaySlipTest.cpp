@@ -82,6 +82,8 @@ struct EntryCase {
     QStringList expected;
 };
 
+void PrintTo(const EntryCase& c, std::ostream* os) { *os << c.name; }
+
 Click cell(int n) { return {Click::Cell, n}; }
 Click label(int slot) { return {Click::Label, slot}; }
 
@@ -190,6 +192,11 @@ struct AnimatedStart {
     short game;
     int prefilled;
 };
+
+void PrintTo(const AnimatedStart& c, std::ostream* os)
+{
+    *os << "game " << c.game << " holding " << c.prefilled;
+}
 
 class AutoStartsAnimation : public FormTest, public ::testing::WithParamInterface<AnimatedStart> {};
 

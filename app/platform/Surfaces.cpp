@@ -95,6 +95,16 @@ void Label::paintEvent(QPaintEvent*)
         flags |= Qt::AlignLeft;
     if (autoSize_)
         flags &= ~Qt::TextWordWrap;
+    // A short text a little wider than its label ("100 %" in a percentage
+    // label) is drawn a size smaller on one line rather than wrapped out of sight.
+    const int available = width() - (border_ ? 2 : 0);
+    const int needed = p.fontMetrics().horizontalAdvance(caption_);
+    if (!autoSize_ && needed > available && needed <= available * 3 / 2) {
+        QFont smaller = p.font();
+        smaller.setPixelSize(std::max(8, smaller.pixelSize() * available / needed));
+        p.setFont(smaller);
+        flags &= ~Qt::TextWordWrap;
+    }
     p.drawText(rect().adjusted(border_ ? 1 : 0, border_ ? 1 : 0, 0, 0), flags, caption_);
 }
 
