@@ -1,41 +1,18 @@
 // The animated automatic picks: one game (modes 0..4) and all five (mode 7).
 
-#include "tests/Support.h"
+#include "tests/SlipSupport.h"
 
 #include <functional>
-#include <set>
+#include <vector>
 
 namespace {
 
+using slip_support::captionsOf;
+using slip_support::cellOf;
+using slip_support::FixedFractions;
+using slip_support::gameRulesHold;
+using slip_support::runToEnd;
 using testing_support::FormTest;
-
-int cellOf(int game, int number) { return game * 45 + number - 1; }
-
-float fractionFor(int n) { return (static_cast<float>(n) - 0.5f) / 45.0f; }
-
-class FixedFractions {
-public:
-    explicit FixedFractions(std::initializer_list<int> numbers)
-    {
-        std::vector<float> values;
-        for (int n : numbers)
-            values.push_back(fractionFor(n));
-        seq = std::make_unique<rt::SequenceRandom>(std::move(values));
-        rt::setRandomSource(seq.get());
-    }
-    ~FixedFractions() { rt::setRandomSource(nullptr); }
-
-private:
-    std::unique_ptr<rt::SequenceRandom> seq;
-};
-
-QStringList captionsOf(const Lotto& form, int game)
-{
-    QStringList out;
-    for (int s = 0; s < 6; ++s)
-        out << form.lblNum[game * 6 + s].Caption();
-    return out;
-}
 
 QStringList tagsOf(const Lotto& form, int game)
 {
@@ -59,36 +36,17 @@ std::vector<int> tickedOffsets(const Lotto& form, int game)
 ::testing::AssertionResult pickedGame(const Lotto& form, int game)
 {
     const QStringList shown = captionsOf(form, game);
-    std::set<int> numbers;
     int last = 0;
     for (const QString& c : shown) {
         const int n = c.toInt();
         if (rt::Str(n) != c || n <= last || n > 45)
             return ::testing::AssertionFailure() << "game " << game << ": " << shown.join(',').toStdString();
         last = n;
-        numbers.insert(n);
     }
-    for (int n = 1; n <= 45; ++n) {
-        const auto& cell = form.imgNum[cellOf(game, n)];
-        const bool chosen = numbers.count(n) == 1;
-        if (cell.Tag() != (chosen ? "1" : "0") || cell.hasPicture() != chosen)
-            return ::testing::AssertionFailure() << "game " << game << " cell of " << n;
-    }
-    return ::testing::AssertionSuccess();
+    return gameRulesHold(form, game);
 }
 
-class AutoPick : public FormTest {
-protected:
-    int runToEnd(int limit = 200)
-    {
-        int ticks = 0;
-        while (form.sTmr.Enabled() && ticks < limit) {
-            form.sTmr_Timer();
-            ++ticks;
-        }
-        return ticks;
-    }
-};
+using AutoPick = FormTest;
 
 TEST_F(AutoPick, SelectAllStartsModeSevenFromTickZeroHidingNothing)
 {
@@ -117,7 +75,7 @@ TEST_F(AutoPick, SingleGameFlashLengthDependsOnWhereTheCounterStands)
         {"finished all-games pick",
          [this] {
              form.BtnSelectAll_Click();
-             runToEnd();
+             runToEnd(form);
          },
          10},
         {"live draw replaced at tick 20",
@@ -158,7 +116,7 @@ TEST_F(AutoPick, SingleGamePickReplacesOnlyItsGame)
         form.imgNum_Click(static_cast<short>(cellOf(0, n)));
 
     form.btnAuto_Click(2);
-    runToEnd();
+    runToEnd(form);
 
     EXPECT_TRUE(pickedGame(form, 2));
     EXPECT_EQ(captionsOf(form, 0), (QStringList{"44", "2", "", "", "", ""}));
@@ -203,7 +161,7 @@ TEST_F(AutoPick, PicksMarkWinnersOfTheLastLiveDrawButNotTheBonus)
             form.BtnSelectAll_Click();
         else
             form.btnAuto_Click(1);
-        runToEnd();
+        runToEnd(form);
 
         if (!c.allGames) {
             EXPECT_EQ(captionsOf(form, 1), (QStringList{"10", "20", "30", "40", "44", "45"}));

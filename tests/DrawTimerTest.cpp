@@ -2,34 +2,19 @@
 // ball draw for the bought tickets (mode 6), and what happens when another
 // animation replaces one of them.
 
-#include "tests/Support.h"
+#include "tests/SlipSupport.h"
 
 #include <algorithm>
 #include <set>
 
 namespace {
 
+using slip_support::captionsOf;
+using slip_support::cellOf;
+using slip_support::FixedFractions;
+using slip_support::runToEnd;
+using slip_support::startBallDraw;
 using testing_support::FormTest;
-
-int cellOf(int game, int number) { return game * 45 + number - 1; }
-
-float fractionFor(int n) { return (static_cast<float>(n) - 0.5f) / 45.0f; }
-
-class FixedFractions {
-public:
-    explicit FixedFractions(std::initializer_list<int> numbers)
-    {
-        std::vector<float> values;
-        for (int n : numbers)
-            values.push_back(fractionFor(n));
-        seq = std::make_unique<rt::SequenceRandom>(std::move(values));
-        rt::setRandomSource(seq.get());
-    }
-    ~FixedFractions() { rt::setRandomSource(nullptr); }
-
-private:
-    std::unique_ptr<rt::SequenceRandom> seq;
-};
 
 // The draw buttons the live draw hides while it runs.
 bool drawButtonsShown(const Lotto& form)
@@ -43,31 +28,8 @@ bool drawButtonsHidden(const Lotto& form)
            && !form.BtnNotice.Visible();
 }
 
-// What Select does before the ball draw runs.
-void startBallDraw(Lotto& form)
-{
-    for (auto& ball : form.lblBall)
-        ball.setCaption(QString());
-    for (auto& ball : form.PicBall)
-        ball.setLeft(4220);
-    form.btnAuto[0].setTag(QStringLiteral("6"));
-    form.Progress3.setValue(1);
-    form.sTmr.setTag(QStringLiteral("0"));
-    form.sTmr.setEnabled(true);
-}
-
 class DrawTimer : public FormTest {
 protected:
-    // Ticks until the timer stops; the number of ticks it took.
-    int runToEnd(int limit = 200)
-    {
-        int ticks = 0;
-        while (form.sTmr.Enabled() && ticks < limit) {
-            form.sTmr_Timer();
-            ++ticks;
-        }
-        return ticks;
-    }
     void choose(int game, int number) { form.imgNum_Click(static_cast<short>(cellOf(game, number))); }
 };
 
@@ -157,7 +119,7 @@ TEST_F(DrawTimer, LiveDrawMarksSixWinnersInEveryGameButNeverTheBonus)
     for (int t = 0; t <= 30; ++t)
         form.sTmr_Timer();
     choose(1, 3); // a game changed during the draw counts as it then stands
-    EXPECT_EQ(runToEnd(), 30);
+    EXPECT_EQ(runToEnd(form), 30);
 
     for (int k = 0; k < 7; ++k)
         ASSERT_EQ(form.lblSelected[k].Caption(), rt::Str(k + 1));
@@ -237,12 +199,9 @@ TEST_F(DrawTimer, AutoDuringLiveDrawReplacesItOnlyForAnEmptyGame)
 
         form.btnAuto_Click(4);
         // Past tick 10 the replacing pick has no flash left: it picks at once.
-        EXPECT_EQ(runToEnd(), c.ticksLeft);
+        EXPECT_EQ(runToEnd(form), c.ticksLeft);
 
-        QStringList game;
-        for (int s = 0; s < 6; ++s)
-            game << form.lblNum[24 + s].Caption();
-        EXPECT_FALSE(game.contains(QString()));
+        EXPECT_FALSE(captionsOf(form, 4).contains(QString()));
         EXPECT_EQ(form.sTmr.Tag(), "1");
         EXPECT_EQ(form.btnAuto[0].Tag(), c.drawFinishes ? "5" : "4");
         EXPECT_EQ(form.Progress1.Visible(), !c.drawFinishes);
@@ -257,7 +216,7 @@ TEST_F(DrawTimer, ReplacedBallDrawLeavesBallsWhereTheyStopped)
     for (int t = 0; t <= 24; ++t)
         form.sTmr_Timer();
     form.BtnSelectAll_Click();
-    runToEnd();
+    runToEnd(form);
 
     EXPECT_EQ(form.PicBall[0].Left(), 120);
     EXPECT_EQ(form.PicBall[1].Left(), 600);

@@ -1,74 +1,17 @@
 // The play slip by hand: choosing, removing, cancelling, the auto button, and
 // the pick, sort and reset routines.
 
-#include "tests/Support.h"
+#include "tests/SlipSupport.h"
 
-#include <set>
 #include <vector>
 
 namespace {
 
+using slip_support::captionsOf;
+using slip_support::cellOf;
+using slip_support::FixedFractions;
+using slip_support::slipRulesHold;
 using testing_support::FormTest;
-
-int cellOf(int game, int number) { return game * 45 + number - 1; }
-
-QStringList captionsOf(const Lotto& form, int game)
-{
-    QStringList out;
-    for (int s = 0; s < 6; ++s)
-        out << form.lblNum[game * 6 + s].Caption();
-    return out;
-}
-
-// Chosen cells and labels agree in every game, and a cell shows the tick
-// exactly while it is chosen (nothing here flashes the board).
-::testing::AssertionResult slipAgrees(const Lotto& form)
-{
-    for (int g = 0; g < 5; ++g) {
-        std::set<int> standing;
-        for (const QString& c : captionsOf(form, g)) {
-            if (c.isEmpty())
-                continue;
-            const int n = c.toInt();
-            if (rt::Str(n) != c || n < 1 || n > 45)
-                return ::testing::AssertionFailure() << "game " << g << " shows " << c.toStdString();
-            if (!standing.insert(n).second)
-                return ::testing::AssertionFailure() << "game " << g << " shows " << n << " twice";
-        }
-        for (int n = 1; n <= 45; ++n) {
-            const auto& cell = form.imgNum[cellOf(g, n)];
-            const bool chosen = standing.count(n) == 1;
-            if (cell.Tag() != (chosen ? QStringLiteral("1") : QStringLiteral("0")))
-                return ::testing::AssertionFailure()
-                       << "game " << g << " number " << n << " has Tag " << cell.Tag().toStdString();
-            if (cell.hasPicture() != chosen)
-                return ::testing::AssertionFailure() << "game " << g << " number " << n << " tick picture";
-        }
-    }
-    return ::testing::AssertionSuccess();
-}
-
-// Draws number n from Int(r * 45 + 1).
-float fractionFor(int n) { return (static_cast<float>(n) - 0.5f) / 45.0f; }
-
-std::vector<float> fractionsFor(std::initializer_list<int> numbers)
-{
-    std::vector<float> out;
-    for (int n : numbers)
-        out.push_back(fractionFor(n));
-    return out;
-}
-
-// Feeds the program a fixed list of fractions for the rest of a test.
-class FixedFractions {
-public:
-    explicit FixedFractions(std::initializer_list<int> numbers) : seq(fractionsFor(numbers))
-    {
-        rt::setRandomSource(&seq);
-    }
-    ~FixedFractions() { rt::setRandomSource(nullptr); }
-    rt::SequenceRandom seq;
-};
 
 struct Click {
     enum Kind { Cell, Label } kind;
@@ -97,7 +40,7 @@ TEST_P(ManualEntry, FillsLowestFreeSlotAndKeepsCellsInStep)
             form.imgNum_Click(static_cast<short>(cellOf(c.game, click.value)));
         else
             form.lblNum_Click(static_cast<short>(c.game * 6 + click.value));
-        ASSERT_TRUE(slipAgrees(form));
+        ASSERT_TRUE(slipRulesHold(form));
     }
     EXPECT_EQ(captionsOf(form, c.game), c.expected);
     for (int g = 0; g < 5; ++g) {
@@ -142,7 +85,7 @@ TEST_F(PlaySlip, CancelClearsOnlyItsGameAndKeepsSlotStyles)
 
     EXPECT_EQ(captionsOf(form, 1).join(QString()), QString());
     EXPECT_EQ(captionsOf(form, 2), (QStringList{"7", "", "", "", "", ""}));
-    EXPECT_TRUE(slipAgrees(form));
+    EXPECT_TRUE(slipRulesHold(form));
     EXPECT_EQ(form.arrPick, (std::array<std::int32_t, 7>{1, 2, 3, 4, 5, 6, 7}));
 
     // The next number in that slot shows in the old match style until a draw starts.
@@ -163,7 +106,7 @@ TEST_F(PlaySlip, AutoFillsGapsInSlotOrderRedrawingRepeatsWithoutReseed)
     form.btnAuto_Click(2);
 
     EXPECT_EQ(captionsOf(form, 2), (QStringList{"40", "2", "17", "45", "1", "33"}));
-    EXPECT_TRUE(slipAgrees(form));
+    EXPECT_TRUE(slipRulesHold(form));
     EXPECT_EQ(fixed.seq.reseeds(), 0);
     EXPECT_FALSE(form.sTmr.Enabled());
     EXPECT_EQ(form.btnAuto[0].Tag(), QString());
@@ -183,7 +126,7 @@ TEST_F(PlaySlip, AutoOnPartlyFilledGameKeepsEveryChosenNumber)
         const QStringList after = captionsOf(form, 1);
         EXPECT_EQ(after.mid(0, filled), before.mid(0, filled));
         EXPECT_FALSE(after.contains(QString()));
-        EXPECT_TRUE(slipAgrees(form));
+        EXPECT_TRUE(slipRulesHold(form));
         EXPECT_FALSE(form.sTmr.Enabled());
     }
 }
@@ -285,7 +228,7 @@ TEST_F(PlaySlip, ResetRowsClearsOneGameOrAllAndEveryStyle)
             EXPECT_EQ(l.ForeColor(), platform::colors::kWhite);
             EXPECT_FALSE(l.FontBold());
         }
-        EXPECT_TRUE(slipAgrees(form));
+        EXPECT_TRUE(slipRulesHold(form));
         EXPECT_EQ(form.arrPick, c.pickAfter);
     }
 }

@@ -2,56 +2,17 @@
 // cancel, starts of every animation and timer ticks in between. After every
 // step the slip's rules must hold.
 
-#include "tests/Support.h"
+#include "tests/SlipSupport.h"
 
 #include <map>
 #include <random>
-#include <set>
 
 namespace {
 
+using slip_support::slipRulesHold;
+using slip_support::startBallDraw;
+using slip_support::TickPictures;
 using testing_support::FormTest;
-
-// A cell's Tag is "1" exactly when its number stands in its game's labels, no
-// number stands twice in a game, and every label is empty or a number 1..45.
-// (At most six per game is the shape of the strip itself.)
-::testing::AssertionResult slipRulesHold(const Lotto& form)
-{
-    for (int g = 0; g < 5; ++g) {
-        std::set<int> standing;
-        for (int s = 0; s < 6; ++s) {
-            const QString& c = form.lblNum[g * 6 + s].Caption();
-            if (c.isEmpty())
-                continue;
-            const int n = c.toInt();
-            if (rt::Str(n) != c || n < 1 || n > 45)
-                return ::testing::AssertionFailure() << "label " << g * 6 + s << " shows '" << c.toStdString() << "'";
-            if (!standing.insert(n).second)
-                return ::testing::AssertionFailure() << "game " << g << " shows " << n << " twice";
-        }
-        for (int n = 1; n <= 45; ++n) {
-            const QString& tag = form.imgNum[g * 45 + n - 1].Tag();
-            const bool chosen = standing.count(n) == 1;
-            if (tag != (chosen ? QStringLiteral("1") : QStringLiteral("0")))
-                return ::testing::AssertionFailure()
-                       << "game " << g << " number " << n << " Tag '" << tag.toStdString() << "'";
-        }
-    }
-    return ::testing::AssertionSuccess();
-}
-
-// What Select does before the ball draw runs.
-void startBallDraw(Lotto& form)
-{
-    for (auto& ball : form.lblBall)
-        ball.setCaption(QString());
-    for (auto& ball : form.PicBall)
-        ball.setLeft(4220);
-    form.btnAuto[0].setTag(QStringLiteral("6"));
-    form.Progress3.setValue(1);
-    form.sTmr.setTag(QStringLiteral("0"));
-    form.sTmr.setEnabled(true);
-}
 
 using SlipSequence = FormTest;
 
@@ -74,8 +35,8 @@ TEST_F(SlipSequence, RandomSessionKeepsTheSlipRules)
                 form.sTmr_Timer();
                 if (!form.sTmr.Enabled())
                     ++finished[form.btnAuto[0].Tag()];
-                ASSERT_TRUE(slipRulesHold(form)) << "step " << step << " tick of mode "
-                                                 << form.btnAuto[0].Tag().toStdString();
+                ASSERT_TRUE(slipRulesHold(form, TickPictures::Ignored))
+                    << "step " << step << " tick of mode " << form.btnAuto[0].Tag().toStdString();
             }
             break;
         case Cell:
@@ -100,7 +61,8 @@ TEST_F(SlipSequence, RandomSessionKeepsTheSlipRules)
             startBallDraw(form);
             break;
         }
-        ASSERT_TRUE(slipRulesHold(form)) << "step " << step << " action " << action;
+        // Animations may be mid-flash here, so tick pictures are not held to the Tags.
+        ASSERT_TRUE(slipRulesHold(form, TickPictures::Ignored)) << "step " << step << " action " << action;
     }
 
     // The session must have carried every kind of animation to its end.

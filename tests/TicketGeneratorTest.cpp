@@ -117,6 +117,8 @@ struct FilterCase {
     int rejectCount;  // where few pass, blind drawing makes fewer tickets in good time
 };
 
+void PrintTo(const FilterCase& c, std::ostream* os) { *os << c.name; }
+
 class TicketGeneratorFilterTest : public ::testing::TestWithParam<std::tuple<FilterCase, Sampling>> {};
 
 TEST_P(TicketGeneratorFilterTest, EveryTicketMeetsTheFilters)
@@ -162,6 +164,16 @@ std::string pathName(Sampling s)
     }
     return {};
 }
+
+} // namespace
+
+// gtest finds a parameter's printer next to its type; static keeps this one
+// private to the test.
+namespace bulk {
+static void PrintTo(Sampling s, std::ostream* os) { *os << pathName(s); }
+} // namespace bulk
+
+namespace {
 
 std::string filterCaseName(const ::testing::TestParamInfo<std::tuple<FilterCase, Sampling>>& info)
 {

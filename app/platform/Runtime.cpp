@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QMessageBox>
 #include <QPushButton>
+#include <bit>
 #include <chrono>
 #include <cmath>
 #include <iconv.h>
@@ -15,40 +16,11 @@ namespace rt {
 
 namespace {
 
-std::uint64_t splitmix64(std::uint64_t& x)
-{
-    std::uint64_t z = (x += 0x9E3779B97F4A7C15ull);
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-    return z ^ (z >> 31);
-}
-
-std::uint64_t rotl(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
-
 RandomSource* g_random = nullptr;
 
 } // namespace
 
 ClockSeededRandom::ClockSeededRandom() { reseed(); }
-
-void ClockSeededRandom::seed(std::uint64_t s)
-{
-    for (auto& word : s_)
-        word = splitmix64(s);
-}
-
-std::uint64_t ClockSeededRandom::next64()
-{
-    const std::uint64_t result = rotl(s_[1] * 5, 7) * 9;
-    const std::uint64_t t = s_[1] << 17;
-    s_[2] ^= s_[0];
-    s_[3] ^= s_[1];
-    s_[1] ^= s_[2];
-    s_[0] ^= s_[3];
-    s_[2] ^= t;
-    s_[3] = rotl(s_[3], 45);
-    return result;
-}
 
 float ClockSeededRandom::next()
 {
@@ -62,7 +34,7 @@ void ClockSeededRandom::reseed()
         std::chrono::steady_clock::now().time_since_epoch().count());
     const auto wall = static_cast<std::uint64_t>(
         std::chrono::system_clock::now().time_since_epoch().count());
-    seed(ticks ^ rotl(wall, 32) ^ (++reseeds_ * 0xD1B54A32D192ED03ull));
+    seed(ticks ^ std::rotl(wall, 32) ^ (++reseeds_ * 0xD1B54A32D192ED03ull));
 }
 
 float SequenceRandom::next()

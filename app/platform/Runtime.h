@@ -5,6 +5,8 @@
 // the clock and code page 949 text. Each lives here once; the generator, the
 // message boxes and the clock can be replaced by tests.
 
+#include "app/platform/Xoshiro256.h"
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
@@ -35,11 +37,11 @@ public:
     explicit ClockSeededRandom(std::uint64_t s) { seed(s); }
     float next() override;
     void reseed() override;
-    void seed(std::uint64_t s);
-    std::uint64_t next64();
+    void seed(std::uint64_t s) { bits_.reseed(s); }
+    std::uint64_t next64() { return bits_.next(); }
 
 private:
-    std::uint64_t s_[4] = {};
+    platform::Xoshiro256 bits_;
     std::uint64_t reseeds_ = 0;
 };
 

@@ -15,14 +15,6 @@ constexpr int kSums = kHighestSum + 1;
 // candidate in six passes the sum test.
 constexpr std::uint64_t kRejectLimit = 6;
 
-std::uint64_t splitmix64(std::uint64_t& x)
-{
-    std::uint64_t z = (x += 0x9E3779B97F4A7C15ull);
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-    return z ^ (z >> 31);
-}
-
 std::uint64_t choose(int n, int k)
 {
     if (k < 0 || k > n)
@@ -45,25 +37,6 @@ int ticketSum(const Ticket& ticket)
     for (const auto n : ticket)
         s += n;
     return s;
-}
-
-Engine::Engine(std::uint64_t seed)
-{
-    for (auto& word : s_)
-        word = splitmix64(seed);
-}
-
-std::uint64_t Engine::next()
-{
-    const std::uint64_t result = std::rotl(s_[1] * 5, 7) * 9;
-    const std::uint64_t t = s_[1] << 17;
-    s_[2] ^= s_[0];
-    s_[3] ^= s_[1];
-    s_[1] ^= s_[2];
-    s_[0] ^= s_[3];
-    s_[2] ^= t;
-    s_[3] = std::rotl(s_[3], 45);
-    return result;
 }
 
 std::uint32_t Engine::below(std::uint32_t bound)

@@ -5,6 +5,8 @@
 // that meets the filters is equally likely, as if six numbers were drawn
 // again and again until a ticket passed.
 
+#include "app/platform/Xoshiro256.h"
+
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -22,17 +24,16 @@ using Ticket = std::array<std::uint8_t, kTicketSize>;
 
 int ticketSum(const Ticket& ticket);
 
-// xoshiro256**: small, fast and good enough for a lottery toy. One seed per
-// purchase; a fresh generator fed the same seed gives the same tickets.
+// One seed per purchase; a fresh engine fed the same seed gives the same tickets.
 class Engine {
 public:
-    explicit Engine(std::uint64_t seed);
-    std::uint64_t next();
+    explicit Engine(std::uint64_t seed) : bits_(seed) {}
+    std::uint64_t next() { return bits_.next(); }
     // Uniform in [0, bound) without modulo bias; bound > 0.
     std::uint32_t below(std::uint32_t bound);
 
 private:
-    std::uint64_t s_[4] = {};
+    platform::Xoshiro256 bits_;
 };
 
 struct TicketFilter {

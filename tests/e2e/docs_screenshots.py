@@ -11,7 +11,7 @@ import shutil
 import sys
 
 import lottodriver
-from lottodriver import Session, StepFailed
+from lottodriver import Session
 from user_road import Road
 
 
@@ -32,14 +32,16 @@ def slip_after_draw(road, docs):
     with s.step('fill all five games with "모두자동"'):
         s.click_control("BtnSelectAll")
         s.wait(lambda: all(re.fullmatch(r"\d+", n.name) for n in numbers), 10,
-               "six numbers in every game")
+               "six numbers in every game", show=lambda: [n.name for n in numbers])
     with s.step('run the live draw with "추  첨"'):
         s.click_control("BtnSelect")
         percent = s.find_at("label", "Label2")
-        s.wait(lambda: not s.showing(road.buttons["추  첨"]), 5, "the draw to start")
+        s.wait(lambda: not s.showing(road.buttons["추  첨"]), 5, "the draw to start",
+               show=lambda: "추  첨 still shown")
         s.wait(lambda: percent.name == "100 %" and s.showing(road.buttons["추  첨"])
                and all(re.fullmatch(r"\d+", n.name) for n in drawn), 15,
-               "the draw to finish with seven numbers")
+               "the draw to finish with seven numbers",
+               show=lambda: f"{percent.name!r}, drawn {[n.name for n in drawn]}")
         s.log(f"     live draw {[n.name for n in drawn]}")
         shutil.copy(s.screenshot("slip-after-draw.png"), os.path.join(docs, "slip-after-draw.png"))
 
@@ -61,7 +63,7 @@ def main():
         shutil.copy(os.path.join(artifacts, "panel-after-evaluation.png"),
                     os.path.join(docs, "panel-after-evaluation.png"))
         road.close()
-    except StepFailed:
+    except Exception:  # the step has told what went wrong
         return 1
     finally:
         session.stop()

@@ -14,7 +14,6 @@ D-Bus session on a private X display (see run.sh).
 import contextlib
 import os
 import re
-import shutil
 import subprocess
 import sys
 import time
@@ -207,25 +206,29 @@ class Session:
 
         def walk(node, depth):
             try:
-                ext = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-                lines.append(f"{'  ' * depth}{node.getRoleName()} {node.name!r} "
-                             f"{ext.x},{ext.y} {ext.width}x{ext.height} "
-                             f"{'showing' if self.showing(node) else 'hidden'}")
+                line = f"{'  ' * depth}{node.getRoleName()} {node.name!r}"
             except Exception as error:  # a node that vanished while we looked
                 lines.append(f"{'  ' * depth}? {error}")
                 return
-            for child in node:
-                walk(child, depth + 1)
+            with contextlib.suppress(Exception):  # the application itself has no place
+                ext = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+                line += f" {ext.x},{ext.y} {ext.width}x{ext.height}"
+                line += " showing" if self.showing(node) else " hidden"
+            lines.append(line)
+            with contextlib.suppress(Exception):
+                for child in node:
+                    walk(child, depth + 1)
 
         walk(self.app, 0)
         return "\n".join(lines) + "\n"
 
     # ---- waiting --------------------------------------------------------
 
-    def wait(self, probe, timeout, what, interval=0.1, may_end=False):
+    def wait(self, probe, timeout, what, interval=0.1, may_end=False, show=None):
         """Polls probe() until it returns something true; fails after timeout
-        with what it saw last. Fails at once if the program has ended (unless
-        may_end) or an unexpected message box is up."""
+        with what it saw last (show() describes it where probe only answers
+        yes or no). Fails at once if the program has ended (unless may_end) or
+        an unexpected message box is up."""
         deadline = time.monotonic() + timeout
         last = None
         while True:
@@ -250,7 +253,12 @@ class Session:
             if value:
                 return value
             if time.monotonic() > deadline:
-                self.fail(f"timed out after {timeout} s waiting for {what}; last seen: {last!r}")
+                if show is not None:
+                    try:
+                        last = show()
+                    except Exception as error:
+                        last = f"(could not look: {error})"
+                self.fail(f"timed out after {timeout} s waiting for {what}; saw {last!r}")
             time.sleep(interval)
 
     # ---- the program ----------------------------------------------------
@@ -421,7 +429,7 @@ class Session:
         self.expecting_box = True
         try:
             box = self.wait(lambda: (self.message_boxes() or [None])[0], 20,
-                            f"the message box {expected_text!r}")
+                            f"the message box {expected_text!r}", show=lambda: "no message box")
             text = self.box_text(box)
             self.seen = f"message box {text!r}"
             self.check(text == expected_text,
@@ -442,7 +450,7 @@ class Session:
                 return state.contains(pyatspi.STATE_DEFUNCT) or not state.contains(pyatspi.STATE_SHOWING)
 
             self.wait(gone, 20, f"the message box {expected_text!r} to close after {button!r}",
-                      may_end=ends_program)
+                      may_end=ends_program, show=lambda: [self.box_text(b) for b in self.message_boxes()])
             return names
         finally:
             self.expecting_box = False
@@ -450,8 +458,3 @@ class Session:
 
 def parse_numbers(text, sep):
     return [int(part) for part in text.split(sep) if part.strip()]
-
-
-def copy_if_exists(src, dst_dir):
-    if os.path.exists(src):
-        shutil.copy(src, dst_dir)

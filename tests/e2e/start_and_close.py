@@ -6,7 +6,7 @@ usage: start_and_close.py PROGRAM ARTIFACTS WORKDIR   (inside run.sh)
 
 import sys
 
-from lottodriver import Session, StepFailed
+from lottodriver import Session
 from user_road import Road
 
 
@@ -17,7 +17,7 @@ def main():
     try:
         road.start()
         road.close()
-    except StepFailed:
+    except Exception:  # the step has told what went wrong
         return 1
     finally:
         session.stop()

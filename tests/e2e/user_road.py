@@ -15,7 +15,7 @@ import shutil
 import sys
 
 import lottodriver
-from lottodriver import Image, Session, StepFailed, centre, parse_numbers, window_rect
+from lottodriver import Image, Session, parse_numbers, window_rect
 
 TICKETS = 1000
 MUST_HAVE = 7
@@ -56,7 +56,7 @@ class Road:
         with s.step("start the program and wait for its window"):
             s.start()
             size = s.wait(lambda: s.window_size() == "605x316" and s.window_size(), 10,
-                          "the window to be 605x316")
+                          "the window to be 605x316", show=s.window_size)
             s.seen = f"window {size}"
             s.screenshot("01-start.png")
             frame_nodes = s.nodes()
@@ -77,8 +77,9 @@ class Road:
         s = self.s
         with s.step('slide the side panel up with "T E S T"'):
             s.click_control("BtnSimul")
-            s.wait(lambda: s.window_size() == "605x469", 10, "the window to grow to 605x469")
-            want_y = window_rect("LstSpin")[1] - lottodriver.px(70)
+            s.wait(lambda: s.window_size() == "605x469", 10, "the window to grow to 605x469",
+                   show=s.window_size)
+            want_y = lottodriver.px(lottodriver.PANEL_TOP_UP)
 
             def panel_up():
                 y = s.rel_extents(self.panel)[1]
@@ -104,11 +105,12 @@ class Road:
             s.check(s.text_of(self.txt_num) == "100", f"count box starts with {s.text_of(self.txt_num)!r}")
             s.click_control("TxtNum")
             s.wait(lambda: self.txt_num.getState().contains(lottodriver.pyatspi.STATE_FOCUSED), 5,
-                   "the count box to take the keyboard focus")
+                   "the count box to take the keyboard focus",
+                   show=lambda: [str(st) for st in self.txt_num.getState().getStates()])
             s.key("ctrl+a")
             s.type_text(str(TICKETS))
             s.wait(lambda: s.text_of(self.txt_num) == str(TICKETS), 5,
-                   f"the count box to read {TICKETS}")
+                   f"the count box to read {TICKETS}", show=lambda: s.text_of(self.txt_num))
 
     def choose_must_have(self):
         s = self.s
@@ -126,11 +128,14 @@ class Road:
                 ext = items[0].queryComponent().getExtents(lottodriver.pyatspi.DESKTOP_COORDS)
                 return (ext.x + ext.width // 2, ext.y + ext.height // 2) if ext.width > 0 else None
 
-            spot = s.wait(item_shown, 10, f"the item {MUST_HAVE} in the open list")
+            spot = s.wait(item_shown, 10, f"the item {MUST_HAVE} in the open list",
+                          show=lambda: f"list of {listing.childCount} items, "
+                                       f"{'open' if s.showing(listing) else 'closed'}")
             s.screenshot("03-must-have-list.png", whole_screen=True)
             s.click_screen(*spot)
             s.wait(lambda: combo.name == str(MUST_HAVE) and not s.showing(listing), 5,
-                   f"the must-have box to show {MUST_HAVE} with its list closed")
+                   f"the must-have box to show {MUST_HAVE} with its list closed",
+                   show=lambda: f"box shows {combo.name!r}, list {'open' if s.showing(listing) else 'closed'}")
 
     def buy(self):
         s = self.s
@@ -138,7 +143,8 @@ class Road:
             s.check(s.row_count(self.lst_spin) == 0, "the ticket list is not empty before buying")
             s.click_control("Btnbuy")
             s.wait(lambda: s.row_count(self.lst_spin) == TICKETS, 60,
-                   f"{TICKETS} rows in the ticket list")
+                   f"{TICKETS} rows in the ticket list",
+                   show=lambda: f"{s.row_count(self.lst_spin)} rows")
             rows = s.table_rows(self.lst_spin)
             s.screenshot("04-bought.png")
             for k, row in enumerate(rows):
@@ -219,7 +225,8 @@ class Road:
             s.click_control("SelectOver")
             total_line = f"    총: {won(TICKETS * 2000)} 원 투자"
             s.wait(lambda: self.baby.childCount and self.baby[self.baby.childCount - 1].name
-                   .startswith(total_line), 30, f"the totals line {total_line!r}")
+                   .startswith(total_line), 30, f"the totals line {total_line!r}",
+                   show=lambda: [item.name for item in self.baby])
             lines = [item.name for item in self.baby]
             self.results = s.table_rows(self.lst_result)
             s.seen = f"summary {lines}, {len(self.results)} result rows"
@@ -311,7 +318,8 @@ class Road:
             s.click_control("BtnEx")
             s.wait(lambda: s.showing(self.lst_test) and not s.showing(self.lst_result)
                    and s.row_count(self.lst_test) == 18, 10,
-                   "the past-draw table with 18 rows in place of the results")
+                   "the past-draw table with 18 rows in place of the results",
+                   show=self.lists_shown)
             s.check_place(self.lst_test, "LstTest")
             rows = s.table_rows(self.lst_test)
             s.seen = f"table rows {rows[:3]} ... {rows[-1]}"
@@ -329,10 +337,16 @@ class Road:
         with s.step('close the past-draw table with "분   석"'):
             s.click_control("BtnEx")
             s.wait(lambda: s.showing(self.lst_result) and not s.showing(self.lst_test), 10,
-                   "the result list to come back")
+                   "the result list to come back", show=self.lists_shown)
             s.check(s.table_rows(self.lst_result) == self.results,
                     "the result list changed while the table was shown")
             s.screenshot("09-results-again.png")
+
+    def lists_shown(self):
+        s = self.s
+        return (f"results {'shown' if s.showing(self.lst_result) else 'hidden'}, "
+                f"past draws {'shown' if s.showing(self.lst_test) else 'hidden'} "
+                f"with {s.row_count(self.lst_test)} rows")
 
     # ---- save and close -------------------------------------------------
 
@@ -403,9 +417,7 @@ def main():
         road.past_draws()
         road.save()
         road.close()
-    except StepFailed:
-        return 1
-    except Exception:
+    except Exception:  # the step has told what went wrong
         return 1
     finally:
         session.stop()
