@@ -49,7 +49,8 @@ void Lotto::btnBack_Click()
         // than spin for ever.
         if (!ScrTmr.Enabled())
             return;
-        rt::DoEvents();
+        // Sleeps until the next tick or click rather than spinning a core.
+        rt::WaitEvents();
         if (!self)
             return;
     }

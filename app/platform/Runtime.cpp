@@ -249,6 +249,7 @@ void setMessageBoxService(MessageBoxService* service) { g_messageBoxes = service
 // ---- event pump, clock ----------------------------------------------------
 
 void DoEvents() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+void WaitEvents() { QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents); }
 
 namespace {
 Clock* g_clock = nullptr;

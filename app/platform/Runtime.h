@@ -130,6 +130,9 @@ void setMessageBoxService(MessageBoxService* service);
 
 // Lets pending window events (clicks, timer ticks) run.
 void DoEvents();
+// The same, but sleeps until at least one event has come and run: for waits
+// on a timer that would otherwise spin a core.
+void WaitEvents();
 
 class Clock {
 public:
