@@ -32,7 +32,7 @@ Lotto::~Lotto() = default;
 void Lotto::createDesign()
 {
     QFont base(artwork::koreanFamily());
-    base.setPixelSize(fontPixels(9));
+    base.setPixelSize(fontPixels(8.25f));  // the design's default, 8.25 pt
     setFont(base);
 
     setCaption(QStringLiteral("福 福 福 Lotto"));
@@ -258,6 +258,12 @@ void Lotto::designPanel()
     LstSpin.setFont(dotum);
     list(LstResult, 4755, 2520, 4215, 2340, colors::kListGrey, QStringLiteral("당첨 결과"));
     list(LstTest, 4755, 2520, 4215, 2340, colors::kLightGrey, QStringLiteral("지난 당첨번호"));
+    // Six numbers must fit their designed column: a narrower face than the
+    // window's does it at the same size.
+    QFont narrow(QStringLiteral("NanumBarunGothic"));
+    narrow.setPixelSize(fontPixels(8.25f));
+    LstResult.setFont(narrow);
+    LstTest.setFont(narrow);
     LstTest.setVisible(false);
 
     Progress2.design(&Picture1, 120, 3600, 4550, 135);
