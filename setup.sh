@@ -26,8 +26,22 @@ run)
     cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLOTTO_BUILD_TESTS=OFF -DLOTTO_BUILD_BENCH=OFF
     cmake --build build -j"$jobs" --target lotto
     if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
-        echo "No display: starting under Xvfb on :99 (look with: import -display :99 -window root shot.png)"
-        exec xvfb-run -n 99 -s "-screen 0 1024x768x24" ./build/lotto
+        # No desktop here: give the program a virtual screen of its own.
+        display=99
+        while [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ]; do
+            display=$((display + 1))
+        done
+        Xvfb ":$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+        xvfb=$!
+        trap 'kill $xvfb 2>/dev/null || true' EXIT
+        for _ in $(seq 1 50); do
+            [ -e "/tmp/.X11-unix/X$display" ] && break
+            sleep 0.1
+        done
+        echo "No display: the program runs on Xvfb :$display" \
+             "(look with: import -display :$display -window root shot.png)"
+        DISPLAY=":$display" ./build/lotto
+        exit $?
     fi
     exec ./build/lotto
     ;;
