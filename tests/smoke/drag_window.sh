@@ -5,14 +5,11 @@
 # right of the raised side panel does not. Leaves screenshots of the dragged
 # window and of the raised panel.
 set -euo pipefail
-program=$1
-artifacts=${2:-artifacts}
-mkdir -p "$artifacts"
-
-fail() { echo "FAIL: $*"; exit 1; }
+# shellcheck source=window_lib.sh
+. "$(dirname "$0")/window_lib.sh"
+in_xvfb "$@"
 
 position() { xdotool getwindowgeometry "$win" | awk '/Position/ {print $2}'; }
-size() { xdotool getwindowgeometry "$win" | awk '/Geometry/ {print $2}'; }
 
 # Press at (x, y) of the window with a button, travel by (dx, dy) in small
 # steps as a hand would, release there.
@@ -55,49 +52,33 @@ expect_drag() {
 
 # Clicks at (x, y) of the window.
 click() {
-    local pos=$(position)
+    local pos
+    pos=$(position)
     xdotool mousemove $((${pos%,*} + $1)) $((${pos#*,} + $2)) click 1
 }
 
-run() {
-    "$program" &
-    pid=$!
-    trap 'kill $pid 2>/dev/null || true' EXIT
-    win=""
-    for _ in $(seq 1 100); do
-        win=$(xdotool search --sync --limit 1 --onlyvisible --pid "$pid" 2>/dev/null | head -n1 || true)
-        [ -n "$win" ] && break
-        sleep 0.1
-    done
-    [ -n "$win" ] || fail "no window appeared"
-    sleep 0.5
+start_program
+sleep 0.5
 
-    # (300, 5) is bare slip picture; the number cell of 1 in game 1 lies at (15, 59).
-    expect_drag "left drag on the bare slip" 300 5 120 70 1 yes
-    expect_drag "right drag on the bare slip" 300 5 -60 -40 3 yes
-    expect_drag "middle drag on the bare slip" 300 5 -30 25 2 yes
-    expect_drag "right drag on a number cell" 15 59 80 50 3 no
-    import -window "$win" "$artifacts/dragged.png"
+# (300, 5) is bare slip picture; the number cell of 1 in game 1 lies at (15, 59).
+expect_drag "left drag on the bare slip" 300 5 120 70 1 yes
+expect_drag "right drag on the bare slip" 300 5 -60 -40 3 yes
+expect_drag "middle drag on the bare slip" 300 5 -30 25 2 yes
+expect_drag "right drag on a number cell" 15 59 80 50 3 no
+import -window "$win" "$artifacts/dragged.png"
 
-    # "T E S T" raises the side panel and the window grows to 469 pixels.
-    click 516 300
-    sleep 1.5
-    [ "$(size)" = "605x469" ] || fail "with the panel up the window is $(size)"
-    import -window "$win" "$artifacts/panel.png"
-    # The two pixels right of the panel are bare window, but only above 400
-    # pixels (6000 twips) do they serve as title bar.
-    expect_drag "drag on the strip right of the panel, high" 604 20 30 30 1 yes
-    expect_drag "drag on the strip right of the panel, low" 604 450 40 -40 1 no
-    expect_drag "drag on the slip above the panel" 300 5 -50 -20 1 yes
-    # "닫기" brings the panel down and the window back to its start size.
-    click 577 455
-    sleep 1.5
-    [ "$(size)" = "605x316" ] || fail "after closing the panel the window is $(size)"
-    echo "window $win dragged by hand; screenshots in $artifacts"
-}
-
-if [ -z "${LOTTO_IN_XVFB:-}" ]; then
-    export LOTTO_IN_XVFB=1
-    exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
-fi
-run
+# "T E S T" raises the side panel and the window grows to 469 pixels.
+click 516 300
+sleep 1.5
+[ "$(size)" = "605x469" ] || fail "with the panel up the window is $(size)"
+import -window "$win" "$artifacts/panel.png"
+# The two pixels right of the panel are bare window, but only above 400
+# pixels (6000 twips) do they serve as title bar.
+expect_drag "drag on the strip right of the panel, high" 604 20 30 30 1 yes
+expect_drag "drag on the strip right of the panel, low" 604 450 40 -40 1 no
+expect_drag "drag on the slip above the panel" 300 5 -50 -20 1 yes
+# "닫기" brings the panel down and the window back to its start size.
+click 577 455
+sleep 1.5
+[ "$(size)" = "605x316" ] || fail "after closing the panel the window is $(size)"
+echo "window $win dragged by hand; screenshots in $artifacts"
