@@ -2,6 +2,7 @@
 
 #include "app/Lotto.h"
 #include "app/platform/Runtime.h"
+#include "bulk/BallLooks.h"
 #include "bulk/core/TicketGenerator.h"
 
 #include <QChar>
@@ -158,14 +159,9 @@ void Lotto::Btnbuy_Click()
 
     // Nothing else runs until this handler returns, so every control is
     // written once with its final value.
-    for (int i = 0; i <= 6; ++i) {
-        lblBall[i].setTag(QString());
-        if (i <= 5) {
-            lblBall[i].setForeColor(platform::colors::kWhite);
-            lblBall[i].setFontSize(9);
-            lblBall[i].setFontBold(false);
-        }
-    }
+    for (auto& ball : lblBall)
+        ball.setTag(QString());
+    ball_looks::resetMainBalls(*this);
     LstSpin.ListItems.Clear();
     LstResult.ListItems.Clear();
     LstResultBaby.Clear();

@@ -3,6 +3,7 @@
 #include "app/Layout.h"
 #include "app/Lotto.h"
 #include "app/platform/Runtime.h"
+#include "bulk/BallLooks.h"
 
 namespace {
 
@@ -40,16 +41,8 @@ void Lotto::LstSpin_Click()
     if (!selected)
         return;
 
-    int drawn = 0;
-    for (int i = 0; i <= 5; ++i) {
-        if (!lblBall[i].Caption().isEmpty())
-            ++drawn;
-        lblBall[i].setForeColor(platform::colors::kWhite);
-        lblBall[i].setFontSize(9);
-        lblBall[i].setFontBold(false);
-    }
-    for (int m = 0; m <= 44; ++m)
-        NumUp[m].setBackColor(platform::colors::kLightGrey);
+    const int drawn = ball_looks::resetMainBalls(*this);
+    ball_looks::resetTally(*this);
 
     const QStringList fields = rt::Split(arrTicket.at(static_cast<std::size_t>(selected->Index() - 1)),
                                          QStringLiteral("#"));
@@ -58,14 +51,10 @@ void Lotto::LstSpin_Click()
         // Only a complete draw is compared; the bonus ball never lights up.
         if (drawn == 6) {
             for (int m = 0; m <= 5; ++m) {
-                if (x == rt::ValInt(lblBall[m].Caption())) {
-                    lblBall[m].setForeColor(platform::colors::kYellow);
-                    lblBall[m].setFontSize(10);
-                    lblBall[m].setFontBold(true);
-                }
+                if (x == rt::ValInt(lblBall[m].Caption()))
+                    ball_looks::lightBall(lblBall[m]);
             }
         }
-        if (x >= 1 && x <= 45)
-            NumUp[x - 1].setBackColor(platform::colors::kLightOrange);
+        ball_looks::markTally(*this, x);
     }
 }

@@ -2,14 +2,10 @@
 
 #include "app/Lotto.h"
 #include "app/platform/Runtime.h"
+#include "bulk/BallLooks.h"
 #include "history/core/PastDraws.h"
 
 namespace {
-
-constexpr platform::OleColor kBallText = platform::colors::kWhite;
-constexpr float kBallFontSize = 9.0f;
-constexpr platform::OleColor kTallyPlain = platform::colors::kLightGrey;
-constexpr platform::OleColor kTallyMarked = platform::colors::kLightOrange;
 
 const QString kNumberGap = QStringLiteral("   ");
 
@@ -65,20 +61,14 @@ void Lotto::LstTest_Click()
     if (!selected || selected->Index() == 1)
         return;
 
-    for (int k = 0; k <= 5; ++k) {
-        lblBall[k].setForeColor(kBallText);
-        lblBall[k].setFontSize(kBallFontSize);
-        lblBall[k].setFontBold(false);
-    }
-    for (auto& number : NumUp)
-        number.setBackColor(kTallyPlain);
+    ball_looks::resetMainBalls(*this);
+    ball_looks::resetTally(*this);
 
     const QStringList pieces = rt::Split(selected->SubItems(1), kNumberGap);
     for (int k = 0; k <= 5; ++k) {
         const std::int32_t n = rt::ValInt(pieces.value(k));
         lblBall[k].setCaption(rt::Str(n));
-        if (n >= 1 && n <= 45)
-            NumUp[n - 1].setBackColor(kTallyMarked);
+        ball_looks::markTally(*this, n);
     }
     lblBall[6].setCaption(selected->SubItems(2));
 }
