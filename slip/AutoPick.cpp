@@ -4,6 +4,7 @@
 #include "app/Layout.h"
 #include "app/Lotto.h"
 #include "app/platform/Runtime.h"
+#include "slip/LiveDrawMarks.h"
 
 namespace {
 
@@ -23,22 +24,6 @@ void showPick(Lotto& form, int game)
         platform::Image& cell = form.imgNum[game * kNumbers + n - 1];
         cell.setTag(QStringLiteral("1"));
         cell.setPicture(form.imgTick.Picture());
-    }
-}
-
-// Marks a game's numbers against the six winners of the last live draw, if
-// one has been shown; the bonus never counts.
-void markAgainstLiveDraw(Lotto& form, int game)
-{
-    for (int j = 0; j < kSlots; ++j) {
-        platform::Label& label = form.lblNum[game * kSlots + j];
-        for (int k = 0; k < kSlots; ++k) {
-            const QString& drawn = form.lblSelected[k].Caption();
-            if (!drawn.isEmpty() && drawn == label.Caption()) {
-                label.setForeColor(platform::colors::kYellow);
-                label.setFontBold(true);
-            }
-        }
     }
 }
 
@@ -74,7 +59,7 @@ void Lotto::singlePickStep(int game, int t)
     PickNumbers();
     SortNumbers(arrPick);
     showPick(*this, game);
-    markAgainstLiveDraw(*this, game);
+    slip::markAgainstLiveDraw(*this, game);
     finish(*this);
 }
 
@@ -100,6 +85,6 @@ void Lotto::allGamesPickStep(int t)
         showPick(*this, j);
     }
     for (int j = 0; j < layout::kGames; ++j)
-        markAgainstLiveDraw(*this, j);
+        slip::markAgainstLiveDraw(*this, j);
     finish(*this);
 }

@@ -4,6 +4,7 @@
 #include "app/Layout.h"
 #include "app/Lotto.h"
 #include "app/platform/Runtime.h"
+#include "slip/LiveDrawMarks.h"
 
 #include <array>
 
@@ -26,12 +27,6 @@ constexpr int kTicksPerBall = 10;
 constexpr int kBallDrawEnd = 70;
 constexpr float kBallDrawPercentPerTick = 1.4f;
 constexpr std::array<float, 7> kBallStep = {410, 362, 314, 266, 218, 170, 120};
-
-void setWinnerStyle(platform::Label& label)
-{
-    label.setForeColor(platform::colors::kYellow);
-    label.setFontBold(true);
-}
 
 void showDrawButtons(Lotto& form, bool on)
 {
@@ -104,16 +99,9 @@ void Lotto::liveDrawStep(int t)
         return;
     }
 
-    // Only the six winning numbers mark; the bonus is shown but never counted.
-    for (int g = 0; g < layout::kGames; ++g) {
-        for (int j = 0; j < layout::kSlots; ++j) {
-            platform::Label& label = lblNum[g * layout::kSlots + j];
-            for (int k = 0; k < layout::kSlots; ++k) {
-                if (label.Caption() == lblSelected[k].Caption())
-                    setWinnerStyle(label);
-            }
-        }
-    }
+    // Every draw label is filled by now; only the six winners mark, never the bonus.
+    for (int g = 0; g < layout::kGames; ++g)
+        slip::markAgainstLiveDraw(*this, g);
     Label2.setCaption(QStringLiteral("100 %"));
     sTmr.setEnabled(false);
     sTmr.setTag(QStringLiteral("0"));
