@@ -26,7 +26,7 @@ TEST(Random, FractionsStayBelowOneAndNumbersWithinOneToFortyFive)
         rt::setRandomSource(nullptr);
     }
 
-    rt::ClockSeededRandom random(7);
+    rt::SeededRandom random(7);
     float lowest = 1, highest = 0;
     for (int i = 0; i < 200000; ++i) {
         const float r = random.next();
@@ -39,11 +39,23 @@ TEST(Random, FractionsStayBelowOneAndNumbersWithinOneToFortyFive)
     EXPECT_GT(highest, 0.999f);
 }
 
-TEST(Random, SameSeedSameStreamAndReseedsWithinOneTickDiffer)
+TEST(Random, SeededStreamsRepeatAndClockReseedsWithinOneTickDiffer)
 {
-    rt::ClockSeededRandom a(42), b(42);
+    // Seeded streams repeat, reseeds included, and a reseed starts a new stream.
+    rt::SeededRandom a(42), b(42);
+    for (int i = 0; i < 100; ++i) {
+        if (i == 50) {
+            a.reseed();
+            b.reseed();
+        }
+        ASSERT_EQ(a.next(), b.next()) << "draw " << i;
+    }
+    rt::SeededRandom c(42), d(42);
+    d.reseed();
+    int same = 0;
     for (int i = 0; i < 100; ++i)
-        ASSERT_EQ(a.next(), b.next());
+        same += c.next() == d.next();
+    EXPECT_LT(same, 5);
 
     // Five reseeds in a row, as the all-games pick does within one tick.
     rt::ClockSeededRandom random;

@@ -21,7 +21,10 @@ TEST_F(SlipSequence, RandomSessionKeepsTheSlipRules)
     enum Action { Tick, Cell, Label, Cancel, Auto, LiveDraw, AllGames, BallDraw };
     // Ticks dominate so that animations often run to their end.
     std::discrete_distribution<int> pickAction({40, 15, 5, 2, 2, 1, 1, 1});
-    std::mt19937 rng(20240601);
+    const std::uint64_t seed = testing_support::testSeed(20240601);
+    SCOPED_TRACE(testing_support::replayHint(seed));
+    random.seed(seed);
+    std::mt19937_64 rng(seed);
     auto below = [&rng](int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); };
 
     std::map<QString, int> finished; // by mode

@@ -10,6 +10,7 @@
 
 #include <deque>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace testing_support {
@@ -62,15 +63,37 @@ public:
     QDateTime when;
 };
 
-// Seeds the program's generator for the life of a test.
+// Seeds the program's generator for the life of a test; the program's own
+// reseeds then come from the seeded stream, so every run sees the same numbers.
 class SeededRandom {
 public:
     explicit SeededRandom(std::uint64_t seed) : random_(seed) { rt::setRandomSource(&random_); }
     ~SeededRandom() { rt::setRandomSource(nullptr); }
+    SeededRandom(const SeededRandom&) = delete;
+    SeededRandom& operator=(const SeededRandom&) = delete;
+
+    int reseeds() const { return random_.reseeds(); }
+    void seed(std::uint64_t seed) { random_.seed(seed); }
 
 private:
-    rt::ClockSeededRandom random_;
+    rt::SeededRandom random_;
 };
+
+// The seed of a randomized test: LOTTO_TEST_SEED when it is set, to replay a
+// failure, otherwise the test's own fixed seed.
+inline std::uint64_t testSeed(std::uint64_t own)
+{
+    const QByteArray given = qgetenv("LOTTO_TEST_SEED");
+    bool ok = false;
+    const auto seed = given.toULongLong(&ok);
+    return ok ? seed : own;
+}
+
+// Printed with every failure of a randomized test, so the run can be replayed.
+inline std::string replayHint(std::uint64_t seed)
+{
+    return "seed " + std::to_string(seed) + " (replay with LOTTO_TEST_SEED=" + std::to_string(seed) + ")";
+}
 
 // A window after Form_Load, with scripted message boxes and a seeded generator.
 class FormTest : public ::testing::Test {

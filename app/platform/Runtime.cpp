@@ -22,7 +22,7 @@ RandomSource* g_random = nullptr;
 
 ClockSeededRandom::ClockSeededRandom() { reseed(); }
 
-float ClockSeededRandom::next()
+float XoshiroRandom::next()
 {
     // 24 random bits make every float k / 2^24, from 0 up to the largest below 1.
     return static_cast<float>(next64() >> 40) * 0x1.0p-24f;
@@ -35,6 +35,12 @@ void ClockSeededRandom::reseed()
     const auto wall = static_cast<std::uint64_t>(
         std::chrono::system_clock::now().time_since_epoch().count());
     seed(ticks ^ std::rotl(wall, 32) ^ (++reseeds_ * 0xD1B54A32D192ED03ull));
+}
+
+void SeededRandom::reseed()
+{
+    ++reseeds_;
+    seed(next64());
 }
 
 float SequenceRandom::next()

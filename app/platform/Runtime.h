@@ -29,20 +29,40 @@ public:
 };
 
 // xoshiro256** with 24-bit fractions, so every float below 1 is reachable and
-// 1 itself never comes out. Reseeding mixes the nanosecond clock with a
-// running count, so reseeds within one clock tick still give new streams.
-class ClockSeededRandom : public RandomSource {
+// 1 itself never comes out. Where a reseed takes its new seed from is left to
+// the two kinds below.
+class XoshiroRandom : public RandomSource {
 public:
-    ClockSeededRandom();
-    explicit ClockSeededRandom(std::uint64_t s) { seed(s); }
+    explicit XoshiroRandom(std::uint64_t s = 0) { seed(s); }
     float next() override;
-    void reseed() override;
     void seed(std::uint64_t s) { bits_.reseed(s); }
     std::uint64_t next64() { return bits_.next(); }
 
 private:
     platform::Xoshiro256 bits_;
+};
+
+// The program's own: reseeding mixes the nanosecond clock with a running
+// count, so reseeds within one clock tick still give new streams.
+class ClockSeededRandom : public XoshiroRandom {
+public:
+    ClockSeededRandom();
+    void reseed() override;
+
+private:
     std::uint64_t reseeds_ = 0;
+};
+
+// For replays: a reseed takes its new seed from the stream itself, so a whole
+// session, reseeds included, repeats exactly from its first seed.
+class SeededRandom : public XoshiroRandom {
+public:
+    explicit SeededRandom(std::uint64_t s) : XoshiroRandom(s) {}
+    void reseed() override;
+    int reseeds() const { return reseeds_; }
+
+private:
+    int reseeds_ = 0;
 };
 
 // Replays a fixed list of fractions, round and round; reseeding does nothing.
