@@ -210,8 +210,12 @@ TEST_F(AutoPick, AllGamesFlashesItsPatternThenFillsEveryGame)
         }
         form.sTmr_Timer();
         ASSERT_FALSE(form.sTmr.Enabled());
-        for (int g = 0; g < 5; ++g)
+        std::set<QStringList> games;
+        for (int g = 0; g < 5; ++g) {
             EXPECT_TRUE(pickedGame(form, g));
+            games.insert(captionsOf(form, g));
+        }
+        EXPECT_EQ(games.size(), 5u) << "every game gets its own pick";
         for (int s = 0; s < 6; ++s)
             EXPECT_EQ(rt::Str(form.arrPick[s]), form.lblNum[24 + s].Caption());
         EXPECT_EQ(form.sTmr.Tag(), "1");

@@ -53,8 +53,9 @@ protected:
     void raisePanel()
     {
         form.BtnSimul_Click();
-        while (form.ScrTmr.Enabled())
+        for (int tick = 0; tick < 100 && form.ScrTmr.Enabled(); ++tick)
             form.ScrTmr_Timer();
+        ASSERT_FALSE(form.ScrTmr.Enabled()) << "the panel never stopped rising";
     }
 
     static Look lookOf(const platform::Image& plain, const platform::Image& hover,

@@ -38,8 +38,9 @@ protected:
     void raisePanel()
     {
         form.BtnSimul_Click();
-        while (form.ScrTmr.Enabled())
+        for (int tick = 0; tick < 100 && form.ScrTmr.Enabled(); ++tick)
             form.ScrTmr_Timer();
+        ASSERT_FALSE(form.ScrTmr.Enabled()) << "the panel never stopped rising";
     }
     void lowerPanel()
     {
@@ -120,8 +121,9 @@ TEST_F(NoticeTest, AfterAPanelRoundTripTheTimerIdlesAndTheFirstClickStopsIt)
 TEST_F(NoticeTest, ThePanelPausesANoticeWhichGoesOnAfterwards)
 {
     form.BtnNotice_Click();
-    while (form.lblNotice.Tag() != "2")
+    for (int tick = 0; tick < 10000 && form.lblNotice.Tag() != "2"; ++tick)
         form.NoticeTmr_Timer();
+    ASSERT_EQ(form.lblNotice.Tag(), "2");
     for (int i = 0; i < 37; ++i)
         form.NoticeTmr_Timer();
     const float left = form.lblNotice.Left();

@@ -68,12 +68,20 @@ TEST(ListViewTest, ClickSelectsTheRowThenRaisesClick)
     EXPECT_EQ(lv.SelectedItem()->Text(), "5");
 }
 
-TEST(ProgressBarTest, ValueReadsBackWhatWasWritten)
+TEST(ProgressBarTest, BarShowsTheShareOfWhatWasWritten)
 {
     ProgressBar bar;
-    for (float v : {0.0f, 1.0f, 49.8f, 99.6f, 100.0f}) {
-        bar.setValue(v);
-        EXPECT_EQ(bar.Value(), v);
+    const QProgressBar& shown = bar;
+    struct Case {
+        float value;
+        double share;  // of the bar's length
+    } const cases[] = {{0.0f, 0.0}, {1.0f, 0.01}, {49.8f, 0.498}, {99.6f, 0.996},
+                       {100.0f, 1.0}, {150.0f, 1.0}, {-5.0f, 0.0}, {30.0f, 0.3}};
+    for (const auto& c : cases) {
+        bar.setValue(c.value);
+        EXPECT_EQ(bar.Value(), c.value);
+        const double share = double(shown.value() - shown.minimum()) / (shown.maximum() - shown.minimum());
+        EXPECT_NEAR(share, c.share, 0.0005) << "value " << c.value;
     }
 }
 
@@ -151,15 +159,32 @@ TEST(LabelTest, KeepsFontPropertiesAndAutoSizesToItsCaption)
     EXPECT_GT(l.Width(), shortWidth);
 }
 
+TEST(TimerTest, TicksOnlyWhileEnabled)
+{
+    Timer t;
+    QSignalSpy ticks(&t, &Timer::Tick);
+    t.setInterval(10);
+    EXPECT_FALSE(ticks.wait(100)) << "ticked before it was enabled";
+    t.setEnabled(true);
+    ASSERT_TRUE(ticks.wait(5000)) << "no tick within 5 s of enabling";
+    t.setEnabled(false);
+    ticks.clear();
+    EXPECT_FALSE(ticks.wait(100)) << "ticked after it was disabled";
+}
+
 TEST(TimerTest, EnablingARunningTimerKeepsItsCadence)
 {
     Timer t;
-    t.setInterval(50);
+    t.setInterval(10000);
     t.setEnabled(true);
-    EXPECT_TRUE(t.Enabled());
+    QTest::qWait(100);
+    const int before = t.remainingTime();
+    ASSERT_LE(before, 9900);
     t.setEnabled(true);
+    // A restart would put the next tick a whole interval away again.
+    EXPECT_LE(t.remainingTime(), before);
     t.setEnabled(false);
-    EXPECT_FALSE(t.Enabled());
+    EXPECT_EQ(t.remainingTime(), -1);
 }
 
 TEST(ColourTest, PlainAndSystemColours)

@@ -100,8 +100,9 @@ TEST_F(PlaySlip, AutoFillsGapsInSlotOrderRedrawingRepeatsWithoutReseed)
     for (int n : {40, 3, 17})
         form.imgNum_Click(static_cast<short>(cellOf(2, n)));
     form.lblNum_Click(2 * 6 + 1); // slots now: 40, -, 17
-    // 17 and 40 already stand, so they are drawn again.
-    FixedFractions fixed{17, 2, 45, 40, 1, 33};
+    // Numbers that stand are drawn again, also several times in a row and
+    // also when they came in by this very fill.
+    FixedFractions fixed{17, 40, 2, 45, 2, 17, 40, 1, 33};
 
     form.btnAuto_Click(2);
 

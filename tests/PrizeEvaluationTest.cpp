@@ -75,7 +75,7 @@ TEST(PrizeEvaluation, AmountsShareWhatTheFifthPrizesLeaveFlooredPerTicket)
         {{0, 0, 0, 1, 2}, 10000, {0, 0, 0, -2000, 10000}, "fifths beyond the pool"},
         {{0, 0, 0, 0, 4}, 1000, {0, 0, 0, 0, 10000}, "only fifths"},
         {{3, 1, 2, 7, 50}, 1000000, {100000, 50000, 25000, 14285, 10000}, "every prize"},
-        {{0, 0, 3, 0, 0}, 10000, {0, 0, 333, 0, 0}, "floored, not rounded"},
+        {{0, 0, 3, 0, 0}, 20000, {0, 0, 666, 0, 0}, "floored, not rounded (666.67)"},
         {{0, 0, 3, 0, 1}, 10000, {0, 0, 0, 0, 10000}, "nothing left"},
         {{0, 0, 0, 3, 2}, 10000, {0, 0, 0, -667, 10000}, "a negative share floors away from zero"},
         {{0, 0, 0, 0, 0}, 100000, {0, 0, 0, 0, 0}, "no winners"},

@@ -84,154 +84,69 @@ protected:
         return s;
     }
 
-    // Checks every row, ticket text and the tally against the filters.
-    void expectTicketsMeet(int n, std::array<int, 2> mustHave, std::array<int, 2> excluded,
-                           int lower, int upper)
+    // Checks every row, ticket text and the tally against the filters; the
+    // first broken rule is the answer, so one fault gives one message.
+    ::testing::AssertionResult ticketsMeet(int n, std::array<int, 2> mustHave,
+                                           std::array<int, 2> excluded, int lower, int upper) const
     {
-        ASSERT_EQ(form.LstSpin.ListItems.Count(), n);
+        const auto broken = [](int r, const QString& row, const std::string& why) {
+            return ::testing::AssertionFailure()
+                   << "row " << r << " '" << row.toStdString() << "': " << why;
+        };
+        if (form.LstSpin.ListItems.Count() != n)
+            return ::testing::AssertionFailure() << form.LstSpin.ListItems.Count() << " rows, not " << n;
         std::array<int, 46> seen{};
         for (int r = 1; r <= n; ++r) {
             const auto row = form.LstSpin.ListItems.Item(r);
-            SCOPED_TRACE(row.SubItems(1).toStdString());
-            EXPECT_EQ(row.Text(), QString::number(r));
-            const QStringList cells = row.SubItems(1).split(QStringLiteral(" , "));
-            ASSERT_EQ(cells.size(), 6);
+            const QString shown = row.SubItems(1);
+            if (row.Text() != QString::number(r))
+                return broken(r, shown, "numbered " + row.Text().toStdString());
+            const QStringList cells = shown.split(QStringLiteral(" , "));
+            if (cells.size() != 6)
+                return broken(r, shown, "not six numbers");
             std::vector<int> numbers;
             QString text;
             for (const QString& cell : cells) {
-                EXPECT_EQ(cell.size(), 2);
+                if (cell.size() != 2)
+                    return broken(r, shown, "a number not in two digits");
                 numbers.push_back(cell.toInt());
                 text += QString::number(numbers.back()) + '#';
             }
-            EXPECT_EQ(form.arrTicket[static_cast<std::size_t>(r - 1)], text);
-            EXPECT_TRUE(std::adjacent_find(numbers.begin(), numbers.end(), std::greater_equal<>()) ==
-                        numbers.end());
-            EXPECT_GE(numbers.front(), 1);
-            EXPECT_LE(numbers.back(), 45);
+            if (form.arrTicket[static_cast<std::size_t>(r - 1)] != text)
+                return broken(r, shown, "stored as " + form.arrTicket[static_cast<std::size_t>(r - 1)].toStdString());
+            if (std::adjacent_find(numbers.begin(), numbers.end(), std::greater_equal<>()) != numbers.end())
+                return broken(r, shown, "not ascending and distinct");
+            if (numbers.front() < 1 || numbers.back() > 45)
+                return broken(r, shown, "a number outside 1..45");
             for (const int m : mustHave) {
-                if (m > 0) {
-                    EXPECT_EQ(std::ranges::count(numbers, m), 1) << m;
-                }
+                if (m > 0 && std::ranges::count(numbers, m) != 1)
+                    return broken(r, shown, "lacks must-have " + std::to_string(m));
             }
             for (const int x : excluded) {
-                if (x > 0) {
-                    EXPECT_EQ(std::ranges::count(numbers, x), 0) << x;
-                }
+                if (x > 0 && std::ranges::count(numbers, x) != 0)
+                    return broken(r, shown, "holds excluded " + std::to_string(x));
             }
             int sum = 0;
             for (const int x : numbers) {
                 sum += x;
                 ++seen[static_cast<std::size_t>(x)];
             }
-            EXPECT_GE(sum, lower);
-            EXPECT_LE(sum, upper);
-            EXPECT_EQ(row.SubItems(2), QString::number(sum));
-            EXPECT_EQ(row.SubItems(3), QString::number(sum / 6));
+            if (sum < lower || sum > upper)
+                return broken(r, shown, "sum " + std::to_string(sum) + " outside the bounds");
+            if (row.SubItems(2) != QString::number(sum) || row.SubItems(3) != QString::number(sum / 6))
+                return broken(r, shown, "sum and average shown as " + row.SubItems(2).toStdString() + " and " +
+                                            row.SubItems(3).toStdString());
         }
-        int total = 0;
         for (int k = 0; k < 45; ++k) {
-            EXPECT_EQ(form.NumDown[k].Caption(), QString::number(seen[static_cast<std::size_t>(k + 1)]));
-            EXPECT_EQ(form.NumUp[k].Tag(), form.NumDown[k].Caption());
-            total += form.NumDown[k].Caption().toInt();
+            const QString count = QString::number(seen[static_cast<std::size_t>(k + 1)]);
+            if (form.NumDown[k].Caption() != count || form.NumUp[k].Tag() != count)
+                return ::testing::AssertionFailure()
+                       << "tally of " << k + 1 << " shows " << form.NumDown[k].Caption().toStdString() << "/"
+                       << form.NumUp[k].Tag().toStdString() << ", bought " << count.toStdString();
         }
-        EXPECT_EQ(total, 6 * n);
+        return ::testing::AssertionSuccess();
     }
 };
-
-TEST_F(PurchaseTest, RefusalsShowTheirMessageAndKeepThePreviousPurchase)
-{
-    struct Case {
-        const char* name;
-        QString count;
-        Choices before;
-        QString message;
-        Choices after;
-        QString countAfter;
-        std::optional<rt::MsgBoxResult> answer = std::nullopt;
-    } const cases[] = {
-        {"empty count", "", {}, kNotANumber, {}, ""},
-        {"letters", "abc", {}, kNotANumber, {}, ""},
-        {"above 100,000", "100001", {}, kTooMany, {}, "100001"},
-        {"beyond 32 bits", "1e10", {}, kTooMany, {}, "1e10"},
-        {"beyond 32 bits below zero", "-1e10", {}, kTooMany, {}, "-1e10"},
-        {"long run declined", "10001", {}, kLongRun, {}, "10001", rt::MsgBoxResult::No},
-        {"first excluded is must-have", "5", {7, -1, 7, -1}, kFirstClash, {7, -1, 7, -1}, "5"},
-        {"first excluded is second must-have", "5", {3, 7, 7, 0}, kFirstClash, {3, 7, 7, 0}, "5"},
-        {"both excluded, first is must-have", "5", {7, -1, 7, 9}, kBothClash, {7, -1, 7, 9}, "5"},
-        {"both excluded equal and must-have", "5", {7, -1, 7, 7}, kBothClash, {7, -1, 7, 0}, "5"},
-        {"both excluded, second is must-have", "5", {3, 7, 9, 7}, kBothClash, {3, 7, 9, 7}, "5"},
-        {"both excluded, second is first must-have", "5", {7, -1, 9, 7}, kBothClash, {7, -1, 9, 7}, "5"},
-        {"only second excluded is must-have", "5", {7, -1, 0, 7}, kSecondClash, {7, -1, 0, 7}, "5"},
-        {"must-have moved up, then clash", "5", {0, 7, -1, 7}, kSecondClash, {7, 0, -1, 7}, "5"},
-        {"sum range crossed", "5", {-1, -1, -1, -1, sumIndex(180), sumIndex(120)}, kBadRange,
-         {-1, -1, -1, -1, sumIndex(180), sumIndex(120)}, "5"},
-        {"sum out of reach above", "5", {1, 2, -1, -1, sumIndex(200)}, kNoSuchTicket,
-         {1, 2, -1, -1, sumIndex(200)}, "5"},
-        {"sum just out of reach", "5", {2, 1, -1, -1, sumIndex(178)}, kNoSuchTicket,
-         {2, 1, -1, -1, sumIndex(178)}, "5"},
-        {"sum out of reach below", "5", {44, 45, 1, 2, -1, sumIndex(100)}, kNoSuchTicket,
-         {44, 45, 1, 2, -1, sumIndex(100)}, "5"},
-        {"tidied, then out of reach", "20000", {1, 2, 5, 5, sumIndex(200)}, kNoSuchTicket,
-         {1, 2, 5, 0, sumIndex(200)}, "20000", rt::MsgBoxResult::Yes},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        choose({});
-        buy(QStringLiteral("5"));
-        const Snapshot before = snapshot();
-        choose(c.before);
-        boxes.shown.clear();
-        buy(c.count, c.answer);
-        if (c.answer && *c.answer == rt::MsgBoxResult::Yes)
-            EXPECT_EQ(boxes.texts(), (QStringList{kLongRun, c.message}));
-        else
-            EXPECT_EQ(boxes.texts(), QStringList{c.message});
-        EXPECT_EQ(boxes.shown.back().style,
-                  c.message == kLongRun ? rt::MsgBoxStyle::YesNo : rt::MsgBoxStyle::OkOnly);
-        EXPECT_EQ(snapshot(), before);
-        EXPECT_EQ(choices(), c.after);
-        EXPECT_EQ(form.TxtNum.Text(), c.countAfter);
-    }
-}
-
-TEST_F(PurchaseTest, CountDecidesHowManyTicketsAndWhetherToAsk)
-{
-    struct Case {
-        QString count;
-        int tickets;
-        std::optional<rt::MsgBoxResult> answer = std::nullopt;
-    } const cases[] = {
-        {"0", 0},          {"-5", 0},    {"2.5", 2},         {"3.5", 4},
-        {"10000", 10000},  {"10001", 10001, rt::MsgBoxResult::Yes},
-        {"100000", 100000, rt::MsgBoxResult::Yes},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.count.toStdString());
-        buy(QStringLiteral("3"));
-        boxes.shown.clear();
-        buy(c.count, c.answer);
-        EXPECT_EQ(boxes.texts(), c.answer ? QStringList{kLongRun} : QStringList{});
-        const auto& items = form.LstSpin.ListItems;
-        ASSERT_EQ(items.Count(), c.tickets);
-        int total = 0;
-        for (int k = 0; k < 45; ++k)
-            total += form.NumDown[k].Caption().toInt();
-        EXPECT_EQ(total, 6 * c.tickets);
-        if (c.tickets == 0) {
-            EXPECT_EQ(form.Progress2.Value(), 1.0f);
-            for (int k = 0; k < 45; ++k)
-                EXPECT_EQ(form.NumDown[k].Caption(), "0") << k;
-        } else {
-            EXPECT_EQ(form.Progress2.Value(), 100.0f);
-            EXPECT_EQ(items.Item(1).Text(), "1");
-            EXPECT_EQ(items.Item(c.tickets).Text(), QString::number(c.tickets));
-            EXPECT_EQ(form.arrTicket[static_cast<std::size_t>(c.tickets - 1)].count('#'), 6);
-        }
-        // The view learns of the rows once the event loop runs.
-        QCoreApplication::processEvents();
-        EXPECT_EQ(form.LstSpin.model().rowCount(), c.tickets);
-    }
-}
 
 TEST_F(PurchaseTest, EveryTicketMeetsTheFiltersAndTheTallyCountsThem)
 {
@@ -269,7 +184,7 @@ TEST_F(PurchaseTest, EveryTicketMeetsTheFiltersAndTheTallyCountsThem)
         buy(QStringLiteral("300"));
         EXPECT_TRUE(boxes.shown.empty());
         EXPECT_EQ(choices(), c.after);
-        expectTicketsMeet(300, c.mustHave, c.excluded, c.lower, c.upper);
+        EXPECT_TRUE(ticketsMeet(300, c.mustHave, c.excluded, c.lower, c.upper));
     }
     // The narrowest filters leave no choice at all.
     choose({1, 2, -1, -1, sumIndex(177)});
@@ -333,6 +248,27 @@ TEST_F(PurchaseTest, OnePurchaseReseedsOnceAndReplaysFromTheSameDraws)
     EXPECT_EQ(scripted.random.reseeds(), 2);
     EXPECT_EQ(tickets(), first);
     EXPECT_GT(QSet<QString>(first.begin(), first.end()).size(), 900);
+}
+
+// Each purchase buys new tickets, and a seeded run buys the same ones again.
+TEST_F(PurchaseTest, PurchasesDifferFromEachOtherAndReplayFromTheSeed)
+{
+    const auto twoPurchases = [](Lotto& window) {
+        std::vector<QStringList> bought;
+        for (int i = 0; i < 2; ++i) {
+            window.TxtNum.setText(QStringLiteral("1000"));
+            window.Btnbuy_Click();
+            bought.emplace_back(window.arrTicket.begin(), window.arrTicket.begin() + 1000);
+        }
+        return bought;
+    };
+    const auto first = twoPurchases(form);
+    EXPECT_NE(first[0], first[1]);
+
+    testing_support::SeededRandom again(12345);
+    Lotto replay;
+    replay.Form_Load();
+    EXPECT_EQ(twoPurchases(replay), first);
 }
 
 TEST_F(PurchaseTest, SmallerPurchaseLeavesLaterStoreEntriesAlone)

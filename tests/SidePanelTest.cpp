@@ -3,7 +3,6 @@
 
 #include "tests/Support.h"
 
-#include <QElapsedTimer>
 #include <QTimer>
 
 using testing_support::FormTest;
@@ -114,11 +113,13 @@ TEST_F(SidePanelTest, BackWaitsOnTheRealTimerEvenWhenTheWindowCloses)
     raisePanel();
     QTimer::singleShot(100, &form, [this] { form.close(); });
     // Should the panel never come down, stop its timer: the wait must then end too.
-    QTimer::singleShot(5000, &form, [this] { form.ScrTmr.setEnabled(false); });
-    QElapsedTimer clock;
-    clock.start();
+    bool rescued = false;
+    QTimer::singleShot(5000, &form, [this, &rescued] {
+        rescued = form.ScrTmr.Enabled();
+        form.ScrTmr.setEnabled(false);
+    });
     form.btnBack_Click();
-    EXPECT_LT(clock.elapsed(), 5000);
+    EXPECT_FALSE(rescued) << "the panel's own ticks did not bring it down";
     expectHidden();
     EXPECT_TRUE(form.NoticeTmr.Enabled());
 }

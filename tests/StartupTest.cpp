@@ -1,5 +1,6 @@
 #include "tests/Support.h"
 
+#include <functional>
 #include <numeric>
 
 using testing_support::FormTest;
@@ -151,6 +152,29 @@ TEST_F(FormTest, StartStateOfPanelTimersAndTags)
     for (auto* holder : {&form.btnAMpic, &form.btnACpic, &form.btnCMpic, &form.btnCCpic})
         EXPECT_GE(holder->Left(), form.Width());
     EXPECT_GE(form.imgTick.Top(), form.Height());
+}
+
+// A timer not wired to its handler would leave every animation standing still.
+TEST_F(FormTest, EachTimerRunsItsOwnHandler)
+{
+    struct Case {
+        const char* what;
+        platform::Timer& timer;
+        std::function<void()> start;
+        std::function<QString()> state;
+    } const cases[] = {
+        {"sTmr", form.sTmr, [this] { form.BtnSelect_Click(); }, [this] { return form.sTmr.Tag(); }},
+        {"ScrTmr", form.ScrTmr, [this] { form.BtnSimul_Click(); },
+         [this] { return rt::Str(form.Picture1.Top()); }},
+        {"NoticeTmr", form.NoticeTmr, [this] { form.BtnNotice_Click(); },
+         [this] { return rt::Str(form.lblNotice.Left()); }},
+    };
+    for (const auto& c : cases) {
+        c.start();
+        const QString before = c.state();
+        emit c.timer.Tick();
+        EXPECT_NE(c.state(), before) << c.what << " ticked without effect";
+    }
 }
 
 TEST_F(FormTest, StackingPutsCellsOverLabelsAndThePanelOverCells)

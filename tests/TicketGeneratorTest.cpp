@@ -121,27 +121,37 @@ void PrintTo(const FilterCase& c, std::ostream* os) { *os << c.name; }
 
 class TicketGeneratorFilterTest : public ::testing::TestWithParam<std::tuple<FilterCase, Sampling>> {};
 
+// The first broken rule of a ticket, so a faulty generator gives one message.
+::testing::AssertionResult meetsFilter(const Ticket& t, const TicketFilter& filter)
+{
+    const auto broken = [&t](const char* why) {
+        return ::testing::AssertionFailure() << show(t) << ": " << why;
+    };
+    if (!std::is_sorted(t.begin(), t.end()) || std::adjacent_find(t.begin(), t.end()) != t.end())
+        return broken("not ascending and distinct");
+    if (t.front() < 1 || t.back() > 45)
+        return broken("a number outside 1..45");
+    for (const int m : filter.mustHave) {
+        if (m != 0 && std::find(t.begin(), t.end(), m) == t.end())
+            return broken("lacks a must-have number");
+    }
+    for (const int x : filter.excluded) {
+        if (std::find(t.begin(), t.end(), x) != t.end())
+            return broken("holds an excluded number");
+    }
+    if (bulk::ticketSum(t) < filter.lowerSum || bulk::ticketSum(t) > filter.upperSum)
+        return broken("sum outside the bounds");
+    return ::testing::AssertionSuccess();
+}
+
 TEST_P(TicketGeneratorFilterTest, EveryTicketMeetsTheFilters)
 {
     const auto& [c, sampling] = GetParam();
     TicketGenerator g(c.filter, sampling);
     Engine engine(2024);
-    for (const Ticket& t : g.generate(sampling == Sampling::Reject ? c.rejectCount : 2000, engine)) {
-        SCOPED_TRACE(show(t));
-        EXPECT_TRUE(std::is_sorted(t.begin(), t.end()));
-        EXPECT_EQ(std::adjacent_find(t.begin(), t.end()), t.end());
-        EXPECT_GE(t.front(), 1);
-        EXPECT_LE(t.back(), 45);
-        for (const int m : c.filter.mustHave) {
-            if (m != 0) {
-                EXPECT_NE(std::find(t.begin(), t.end(), m), t.end());
-            }
-        }
-        for (const int x : c.filter.excluded)
-            EXPECT_EQ(std::find(t.begin(), t.end(), x), t.end());
-        EXPECT_GE(bulk::ticketSum(t), c.filter.lowerSum);
-        EXPECT_LE(bulk::ticketSum(t), c.filter.upperSum);
-    }
+    const auto tickets = g.generate(sampling == Sampling::Reject ? c.rejectCount : 2000, engine);
+    for (std::size_t i = 0; i < tickets.size(); ++i)
+        ASSERT_TRUE(meetsFilter(tickets[i], c.filter)) << "ticket " << i;
 }
 
 const FilterCase kFilterCases[] = {

@@ -83,6 +83,8 @@ public:
     void setEnabled(bool on);
     int Interval() const { return timer_.interval(); }
     void setInterval(int ms);
+    // Milliseconds to the next tick; -1 while stopped.
+    int remainingTime() const { return timer_.remainingTime(); }
     const QString& Tag() const { return tag_; }
     void setTag(const QString& t) { tag_ = t; }
 

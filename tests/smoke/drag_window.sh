@@ -28,7 +28,6 @@ drag() {
         sleep 0.05
     done
     xdotool mouseup "$button"
-    sleep 0.3
 }
 
 # Drags and checks the window's new place against the expected travel.
@@ -37,15 +36,17 @@ expect_drag() {
     local before after bx by
     before=$(position)
     drag "$x" "$y" "$dx" "$dy" "$button"
-    after=$(position)
     bx=${before%,*}
     by=${before#*,}
     if [ "$moves" = yes ]; then
-        [ "$after" = "$((bx + dx)),$((by + dy))" ] \
-            || fail "$what: window went from $before to $after, expected a travel of $dx,$dy"
+        wait_for 5 "$((bx + dx)),$((by + dy))" position
     else
+        # Nothing to wait for: give a wrong move the time to show.
+        sleep 0.3
+        after=$(position)
         [ "$after" = "$before" ] || fail "$what: window moved from $before to $after"
     fi
+    after=$(position)
     kill -0 "$pid" || fail "program died during: $what"
     echo "ok: $what ($before -> $after)"
 }
@@ -58,7 +59,6 @@ click() {
 }
 
 start_program
-sleep 0.5
 
 # (300, 5) is bare slip picture; the number cell of 1 in game 1 lies at (15, 59).
 expect_drag "left drag on the bare slip" 300 5 120 70 1 yes
@@ -69,8 +69,7 @@ import -window "$win" "$artifacts/dragged.png"
 
 # "T E S T" raises the side panel and the window grows to 469 pixels.
 click 516 300
-sleep 1.5
-[ "$(size)" = "605x469" ] || fail "with the panel up the window is $(size)"
+wait_for 10 605x469 size
 import -window "$win" "$artifacts/panel.png"
 # The two pixels right of the panel are bare window, but only above 400
 # pixels (6000 twips) do they serve as title bar.
@@ -79,6 +78,5 @@ expect_drag "drag on the strip right of the panel, low" 604 450 40 -40 1 no
 expect_drag "drag on the slip above the panel" 300 5 -50 -20 1 yes
 # "닫기" brings the panel down and the window back to its start size.
 click 577 455
-sleep 1.5
-[ "$(size)" = "605x316" ] || fail "after closing the panel the window is $(size)"
+wait_for 10 605x316 size
 echo "window $win dragged by hand; screenshots in $artifacts"

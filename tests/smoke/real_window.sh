@@ -9,7 +9,6 @@ in_xvfb "$@"
 start_program
 geometry=$(size)
 [ "$geometry" = "605x316" ] || fail "window is $geometry, expected 605x316"
-sleep 0.5
 import -window "$win" "$artifacts/window.png"
 kill -0 "$pid" || fail "program died"
 echo "window $win $geometry, screenshot $artifacts/window.png"
