@@ -86,12 +86,18 @@ Mask maskOf(const bulk::Ticket& ticket)
 
 CountTable::CountTable(std::size_t size)
 {
-    constexpr std::size_t kHuge = std::size_t{2} << 20;
-    bytes_ = (size * sizeof(std::uint32_t) + kHuge - 1) / kHuge * kHuge;
+    constexpr std::size_t kHugePage = std::size_t{2} << 20;
+    bytes_ = size * sizeof(std::uint32_t);
+    const bool big = bytes_ >= kHugePage;
+    if (big)
+        bytes_ = (bytes_ + kHugePage - 1) / kHugePage * kHugePage;
     void* p = ::mmap(nullptr, bytes_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (p == MAP_FAILED)
         throw std::bad_alloc();
-    ::madvise(p, bytes_, MADV_HUGEPAGE);
+    // The week's lookups land anywhere in the big tables; on small pages
+    // each of them would also walk the page tables.
+    if (big)
+        ::madvise(p, bytes_, MADV_HUGEPAGE);
     data_ = static_cast<std::uint32_t*>(p);
 }
 

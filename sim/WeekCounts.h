@@ -24,9 +24,8 @@ using PrizeCounts = std::array<std::int64_t, bulk::kPrizes>;  // prize p at p - 
 using Mask = std::uint64_t;
 Mask maskOf(const bulk::Ticket& ticket);
 
-// A zeroed table of counts on huge pages where the system gives them: the
-// lookups of a week land all over 38 MB, and small pages would make each of
-// them walk the page tables too.
+// A zeroed table of counts straight from the system, on huge pages where it
+// gives them.
 class CountTable {
 public:
     explicit CountTable(std::size_t size);
