@@ -47,6 +47,8 @@ struct BinomialCase {
     double p;
 };
 
+void PrintTo(const BinomialCase& c, std::ostream* os) { *os << c.name; }
+
 class BinomialLaw : public ::testing::TestWithParam<BinomialCase> {};
 
 // Mean and variance of many draws within sound bounds, and for small means

@@ -51,6 +51,8 @@ struct ChartCase {
     std::int64_t weeks;
 };
 
+void PrintTo(const ChartCase& c, std::ostream* os) { *os << c.name; }
+
 class Chart : public ::testing::TestWithParam<ChartCase> {};
 
 TEST_P(Chart, PngOfTheStatedSizeEndingAtTheBalance)

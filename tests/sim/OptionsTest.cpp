@@ -28,6 +28,8 @@ struct Refusal {
     const char* says;
 };
 
+void PrintTo(const Refusal& c, std::ostream* os) { *os << c.name; }
+
 class Refused : public ::testing::TestWithParam<Refusal> {};
 
 TEST_P(Refused, SaysWhyAndRunsNothing)

@@ -63,6 +63,8 @@ struct RunCase {
     sim::Setup setup;
 };
 
+void PrintTo(const RunCase& c, std::ostream* os) { *os << c.name; }
+
 std::vector<RunCase> runCases()
 {
     sim::Setup filtered = setup(sim::TicketSource::Bought, 300, 400, 11);
@@ -184,6 +186,8 @@ struct BoundCase {
     const char* name;
     sim::Setup setup;
 };
+
+void PrintTo(const BoundCase& c, std::ostream* os) { *os << c.name; }
 
 class LongRun : public ::testing::TestWithParam<BoundCase> {};
 

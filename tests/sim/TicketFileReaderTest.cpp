@@ -86,6 +86,8 @@ struct BadFile {
     const char* says;
 };
 
+void PrintTo(const BadFile& c, std::ostream* os) { *os << c.name; }
+
 class RefusedFile : public ::testing::TestWithParam<BadFile> {};
 
 TEST_P(RefusedFile, NamesTheLineAndTheFault)

@@ -75,6 +75,8 @@ struct CountCase {
     bool nearDraw;  // add tickets made to win every prize
 };
 
+void PrintTo(const CountCase& c, std::ostream* os) { *os << c.name; }
+
 class CountedWinners : public ::testing::TestWithParam<CountCase> {};
 
 TEST_P(CountedWinners, MatchEveryTicketCheckedOneByOne)
