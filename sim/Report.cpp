@@ -2,6 +2,7 @@
 
 #include "sim/Chance.h"
 
+#include <cmath>
 #include <cstdio>
 
 namespace sim {
@@ -15,6 +16,15 @@ std::string format(const char* pattern, auto... args)
     char buffer[256];
     const int n = std::snprintf(buffer, sizeof buffer, pattern, args...);
     return std::string(buffer, static_cast<std::size_t>(n < 0 ? 0 : std::min<int>(n, sizeof buffer - 1)));
+}
+
+// Two decimals, thousands grouped: "1,419.22".
+std::string groupedFixed(double v)
+{
+    const double cents = std::round(v * 100);
+    const auto whole = static_cast<std::int64_t>(cents / 100);
+    const auto rest = static_cast<int>(std::fmod(std::fabs(cents), 100.0));
+    return grouped(whole) + format(".%02d", rest);
 }
 
 std::string signedGrouped(std::int64_t n) { return (n > 0 ? "+" : "") + grouped(n); }
@@ -41,7 +51,7 @@ std::string report(const RunInfo& run, std::int64_t ticketsPerWeek, const Totals
 {
     std::string r;
     auto line = [&r](const std::string& label, const std::string& value) {
-        r += format("%-26s%s\n", label.c_str(), value.c_str());
+        r += format("%-28s%s\n", label.c_str(), value.c_str());
     };
     line("seed", std::to_string(run.seed));
     std::string weeksText = weeks(t.weeks);
@@ -61,12 +71,12 @@ std::string report(const RunInfo& run, std::int64_t ticketsPerWeek, const Totals
     line("return", t.invested > 0 ? format("%.2f %%", 100.0 * static_cast<double>(t.won) / static_cast<double>(t.invested))
                                   : std::string("-"));
     r += '\n';
-    r += format("%-7s%15s%18s%22s\n", "prize", "your winners", "expected", "won");
+    r += format("%-7s%15s%20s%26s\n", "prize", "your winners", "expected", "won");
     const double ticketWeeks = static_cast<double>(ticketsPerWeek) * static_cast<double>(t.weeks);
     for (int p = 1; p <= bulk::kPrizes; ++p) {
         const auto i = static_cast<std::size_t>(p - 1);
-        r += format("%-7s%15s%18.2f%22s\n", kPrizeNames[i], grouped(t.winners[i]).c_str(),
-                    ticketWeeks * prizeChance(p), grouped(t.wonByPrize[i]).c_str());
+        r += format("%-7s%15s%20s%26s\n", kPrizeNames[i], grouped(t.winners[i]).c_str(),
+                    groupedFixed(ticketWeeks * prizeChance(p)).c_str(), grouped(t.wonByPrize[i]).c_str());
     }
     r += '\n';
     line("first 1st prize", t.firstJackpotWeek > 0 ? "week " + grouped(t.firstJackpotWeek)
