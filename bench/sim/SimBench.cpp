@@ -43,7 +43,7 @@ void BM_FixedTickets_100k_1M_weeks(benchmark::State& state)
 {
     run(state, setupOf(sim::TicketSource::Bought, 100000, 1000000));
 }
-BENCHMARK(BM_FixedTickets_100k_1M_weeks)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_FixedTickets_100k_1M_weeks)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // What the counting saves: one week of the plain loop over every ticket,
 // per ticket. The same 1,000,000 weeks would take that times 10^11.
@@ -78,7 +78,7 @@ void BM_FreshTickets_100k_1000_weeks(benchmark::State& state)
 {
     run(state, setupOf(sim::TicketSource::Fresh, 100000, 1000));
 }
-BENCHMARK(BM_FreshTickets_100k_1000_weeks)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_FreshTickets_100k_1000_weeks)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // Goal: 1,000,000,000 other players add at most a microsecond a week.
 void BM_PlayersWinners_1G(benchmark::State& state)
