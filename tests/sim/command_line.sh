@@ -9,6 +9,9 @@ trap 'rm -rf "$work"' EXIT
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
+# The companion stays off the window's toolkit.
+ldd "$sim" | grep -q 'libQt6Widgets' && fail "lotto-sim links Qt Widgets"
+
 # The caller's platform must not matter: the chart needs no display.
 export QT_QPA_PLATFORM=xcb
 
