@@ -59,6 +59,21 @@ void BM_PlainLoop_100k_tickets_one_week(benchmark::State& state)
 }
 BENCHMARK(BM_PlainLoop_100k_tickets_one_week)->Unit(benchmark::kMicrosecond);
 
+// The plain loop at its quickest: tickets kept as bits, one bit count each.
+void BM_PlainLoop_100k_masks_one_week(benchmark::State& state)
+{
+    bulk::TicketGenerator generator{bulk::TicketFilter{}};
+    bulk::Engine engine(7);
+    std::vector<sim::Mask> masks;
+    for (int i = 0; i < 100000; ++i)
+        masks.push_back(generator.nextMask(engine));
+    bulk::Engine draws(8);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(sim::DrawMask(sim::drawWeek(draws)).count(masks));
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(masks.size()));
+}
+BENCHMARK(BM_PlainLoop_100k_masks_one_week)->Unit(benchmark::kMicrosecond);
+
 // The counted week alone, tables already made.
 void BM_CountedWeek_100k_tickets(benchmark::State& state)
 {
