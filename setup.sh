@@ -51,10 +51,13 @@ test)
     (cd build && ctest --output-on-failure -j"$jobs")
     # The unit tests once more with AddressSanitizer and UndefinedBehaviorSanitizer.
     cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DLOTTO_SANITIZE=ON -DLOTTO_BUILD_BENCH=OFF
-    cmake --build build-asan -j"$jobs" --target lotto-tests
+    cmake --build build-asan -j"$jobs" --target lotto-tests lotto-sim-tests
     ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp \
     UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 QT_QPA_PLATFORM=offscreen \
         ./build-asan/tests/lotto-tests
+    ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp \
+    UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 QT_QPA_PLATFORM=offscreen \
+        ./build-asan/tests/sim/lotto-sim-tests
     ;;
 *)
     echo "usage: $0 run|test" >&2

@@ -5,7 +5,7 @@
 // the clock and code page 949 text. Each lives here once; the generator, the
 // message boxes and the clock can be replaced by tests.
 
-#include "app/platform/Xoshiro256.h"
+#include "core/Xoshiro256.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -39,7 +39,7 @@ public:
     std::uint64_t next64() { return bits_.next(); }
 
 private:
-    platform::Xoshiro256 bits_;
+    lotto::Xoshiro256 bits_;
 };
 
 // The program's own: reseeding mixes the nanosecond clock with a running

@@ -95,8 +95,17 @@ int prizeOf(const TicketNumbers& ticket, const Draw& draw)
 std::array<std::int64_t, kPrizes> prizeAmounts(const std::array<std::int32_t, kPrizes>& counts,
                                                std::int32_t pool)
 {
+    std::array<std::int64_t, kPrizes> wide{};
+    for (std::size_t p = 0; p < kPrizes; ++p)
+        wide[p] = counts[p];
+    return poolAmounts(wide, pool);
+}
+
+std::array<std::int64_t, kPrizes> poolAmounts(const std::array<std::int64_t, kPrizes>& counts,
+                                              std::int64_t pool)
+{
     std::array<std::int64_t, kPrizes> amounts{};
-    const std::int32_t fifth = counts[kPrizes - 1];
+    const std::int64_t fifth = counts[kPrizes - 1];
     if (fifth > 0)
         amounts[kPrizes - 1] = kFifthPrizeAmount;
     for (std::size_t p = 0; p + 1 < kPrizes; ++p) {
@@ -106,7 +115,8 @@ std::array<std::int64_t, kPrizes> prizeAmounts(const std::array<std::int32_t, kP
         // result is what the winners get, and a different order could
         // land on the other side of a whole number.
         const double rest = static_cast<double>(pool) - static_cast<double>(fifth) * kFifthPrizeAmount;
-        amounts[p] = static_cast<std::int64_t>(std::floor(rest * kPoolShares[p] / counts[p]));
+        amounts[p] = static_cast<std::int64_t>(
+            std::floor(rest * kPoolShares[p] / static_cast<double>(counts[p])));
     }
     return amounts;
 }

@@ -59,6 +59,9 @@ struct Evaluation {
 // prizes eat more than the pool, those amounts come out negative.
 std::array<std::int64_t, kPrizes> prizeAmounts(const std::array<std::int32_t, kPrizes>& counts,
                                                std::int32_t pool);
+// The same rule for pools and counts past 32 bits (millions of tickets a week).
+std::array<std::int64_t, kPrizes> poolAmounts(const std::array<std::int64_t, kPrizes>& counts,
+                                              std::int64_t pool);
 
 // Every ticket against the draw. The pool is half of the takings.
 Evaluation evaluate(std::span<const QString> tickets, const Draw& draw, std::int32_t takings);

@@ -39,21 +39,6 @@ int ticketSum(const Ticket& ticket)
     return s;
 }
 
-std::uint32_t Engine::below(std::uint32_t bound)
-{
-    // Lemire's multiply-and-shift; the rare low products are drawn again.
-    std::uint64_t m = (next() >> 32) * bound;
-    auto low = static_cast<std::uint32_t>(m);
-    if (low < bound) {
-        const std::uint32_t threshold = static_cast<std::uint32_t>(-bound) % bound;
-        while (low < threshold) {
-            m = (next() >> 32) * bound;
-            low = static_cast<std::uint32_t>(m);
-        }
-    }
-    return static_cast<std::uint32_t>(m >> 32);
-}
-
 TicketGenerator::TicketGenerator(const TicketFilter& filter, Sampling sampling)
 {
     std::uint64_t excludedMask = 0;
@@ -135,7 +120,7 @@ Ticket TicketGenerator::fromMask(std::uint64_t mask) const
     return t;
 }
 
-Ticket TicketGenerator::drawAndReject(Engine& engine)
+std::uint64_t TicketGenerator::drawAndReject(Engine& engine)
 {
     // A partial shuffle picks the free numbers; whatever order the pool was
     // left in, the chosen set is uniform.
@@ -151,11 +136,11 @@ Ticket TicketGenerator::drawAndReject(Engine& engine)
             mask |= bit(shuffled_[at]);
         }
         if (sum >= lo_ && sum <= hi_)
-            return fromMask(mask);
+            return mask;
     }
 }
 
-Ticket TicketGenerator::walk(Engine& engine)
+std::uint64_t TicketGenerator::walk(Engine& engine)
 {
     // Pick the r-th accepted ticket in the order of their smallest free
     // number, then of the next, and so on. At one size and sum range the
@@ -183,10 +168,12 @@ Ticket TicketGenerator::walk(Engine& engine)
         hi -= x;
         from = i + 1;
     }
-    return fromMask(mask);
+    return mask;
 }
 
-Ticket TicketGenerator::next(Engine& engine)
+Ticket TicketGenerator::next(Engine& engine) { return fromMask(nextMask(engine)); }
+
+std::uint64_t TicketGenerator::nextMask(Engine& engine)
 {
     if (!feasible())
         throw std::logic_error("no ticket meets the filters");

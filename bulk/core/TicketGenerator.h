@@ -5,7 +5,7 @@
 // that meets the filters is equally likely, as if six numbers were drawn
 // again and again until a ticket passed.
 
-#include "app/platform/Xoshiro256.h"
+#include "core/Xoshiro256.h"
 
 #include <array>
 #include <cstdint>
@@ -29,11 +29,25 @@ class Engine {
 public:
     explicit Engine(std::uint64_t seed) : bits_(seed) {}
     std::uint64_t next() { return bits_.next(); }
-    // Uniform in [0, bound) without modulo bias; bound > 0.
-    std::uint32_t below(std::uint32_t bound);
+    // Uniform in [0, bound) without modulo bias; bound > 0. Inline: a
+    // ticket takes six of these, and a simulation millions of tickets.
+    std::uint32_t below(std::uint32_t bound)
+    {
+        // Lemire's multiply-and-shift; the rare low products are drawn again.
+        std::uint64_t m = (next() >> 32) * bound;
+        auto low = static_cast<std::uint32_t>(m);
+        if (low < bound) {
+            const std::uint32_t threshold = static_cast<std::uint32_t>(-bound) % bound;
+            while (low < threshold) {
+                m = (next() >> 32) * bound;
+                low = static_cast<std::uint32_t>(m);
+            }
+        }
+        return static_cast<std::uint32_t>(m >> 32);
+    }
 
 private:
-    platform::Xoshiro256 bits_;
+    lotto::Xoshiro256 bits_;
 };
 
 struct TicketFilter {
@@ -63,13 +77,15 @@ public:
 
     // One ticket; the filters must be feasible.
     Ticket next(Engine& engine);
+    // The same ticket as a set of bits (number n as bit n), unsorted work spared.
+    std::uint64_t nextMask(Engine& engine);
     // n tickets (none for n <= 0); the filters must be feasible when n > 0.
     std::vector<Ticket> generate(int n, Engine& engine);
 
 private:
     Ticket fromMask(std::uint64_t mask) const;
-    Ticket drawAndReject(Engine& engine);
-    Ticket walk(Engine& engine);
+    std::uint64_t drawAndReject(Engine& engine);
+    std::uint64_t walk(Engine& engine);
     // Subsets of `size` numbers from pool_[from..] whose sum lies in [lo, hi].
     std::uint32_t countInRange(int from, int size, int lo, int hi) const;
     // Subsets of `size` numbers with sum at most `sum`, one entry per suffix.

@@ -7,7 +7,7 @@
 #include <bit>
 #include <cstdint>
 
-namespace platform {
+namespace lotto {
 
 class Xoshiro256 {
 public:
@@ -44,4 +44,4 @@ private:
     std::uint64_t s_[4] = {};
 };
 
-} // namespace platform
+} // namespace lotto
