@@ -8,7 +8,7 @@
 #   weston_smoke.sh PROGRAM ARTIFACTS
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-program=$1
+program=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
 artifacts=$2
 
 fail() { echo "wayland: $*" >&2; exit 1; }
