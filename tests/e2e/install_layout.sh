@@ -2,8 +2,8 @@
 # Installs the build into a temporary prefix and checks what a desktop needs:
 # the program in bin/, the desktop entry (validated, with Korean and English
 # names) in share/applications/, the AppStream metadata in share/metainfo/,
-# the icons in share/icons/hicolor/. Then starts the installed program and
-# closes it again.
+# the icons in share/icons/hicolor/. Then starts the installed program, buys,
+# saves into the user's documents folder and closes it again.
 #
 #   install_layout.sh BUILD_DIR ARTIFACTS APP_ID
 set -euo pipefail
@@ -43,4 +43,9 @@ else
     echo "desktop-file-validate not found (package desktop-file-utils): validation skipped"
 fi
 
-LOTTO_E2E_IN_PLACE=1 "$here/run.sh" start_and_close.py "$prefix/bin/lotto" "$artifacts"
+# Installed into a prefix, it saves into the documents folder of the user
+# running it, not next to itself.
+home="$prefix/home"
+mkdir -p "$home"
+HOME=$home XDG_CONFIG_HOME=$home/.config LOTTO_E2E_IN_PLACE=1 \
+    "$here/run.sh" packaged_road.py "$prefix/bin/lotto" "$artifacts" "$home/Documents"
