@@ -59,9 +59,8 @@ test)
         ./build-asan/tests/lotto-tests
     ;;
 package)
-    deb=$(packaging/build_deb.sh . build-package . | tail -n1)
-    echo "package: $deb"
-    echo "install it with: sudo apt install ./$(basename "$deb")"
+    packaging/build_deb.sh . build-package .
+    echo "install it with: sudo apt install $(ls ./lotto_*.deb)"
     ;;
 *)
     echo "usage: $0 run|test|package" >&2

@@ -8,12 +8,12 @@ set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "Lotto 6/45 developers")
 set(CPACK_PACKAGE_CONTACT "${LOTTO_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "desktop simulator of the Korean 6/45 lotto")
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "desktop simulator of the Korean 6/45 lotto
- A play slip of five games with picks by hand or by an animated automatic
- pick and an animated live draw, and a side panel with a bulk purchase of up
- to 100,000 tickets under filters, a ball draw, a prize evaluation, the table
- of the first 17 real draws and a saved ticket file. It is for fun: it sells
- nothing and connects to nothing. Its texts are Korean.")
+# The synopsis above, then this, which CPack indents for the control file.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "A play slip of five games with picks by hand or by an animated automatic
+pick and an animated live draw, and a side panel with a bulk purchase of up
+to 100,000 tickets under filters, a ball draw, a prize evaluation, the table
+of the first 17 real draws and a saved ticket file. It is for fun: it sells
+nothing and connects to nothing. Its texts are Korean.")
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${LOTTO_HOMEPAGE})

@@ -31,8 +31,9 @@ dpkg-deb -I "$deb" control | tee "$artifacts/control.txt"
 
 # Dependencies: shlibdeps found the Qt libraries; the fonts are there by hand.
 depends=$(dpkg-deb -f "$deb" Depends)
+names=$(tr ',|' '\n\n' <<<"$depends" | awk '{print $1}')
 for need in fonts-nanum libqt6widgets6 libqt6gui6 libqt6core6 libc6 libstdc++6; do
-    grep -Eq "(^|, )$need( |,|$)" <<<"$depends" || fail "Depends lacks $need: $depends"
+    grep -qxF "$need" <<<"$names" || fail "Depends lacks $need: $depends"
 done
 grep -q 'qt6-wayland' <<<"$(dpkg-deb -f "$deb" Recommends)" || fail "Recommends lacks qt6-wayland"
 
@@ -43,7 +44,7 @@ lintian --info --display-level '>=pedantic' --tag-display-limit 0 --fail-on erro
 cat "$artifacts/lintian.txt"
 case $status in
 0) echo "lintian: $(grep -c '^W: ' "$artifacts/lintian.txt" || true) warnings, no errors" ;;
-1) fail "lintian reports errors (see above)" ;;
+2) fail "lintian reports errors (see above)" ;;
 *) fail "lintian could not check the package (exit code $status)" ;;
 esac
 
@@ -51,7 +52,7 @@ esac
 # desktop program keeps its files (another program of ours may join bin/).
 dpkg-deb -c "$deb" | awk '{print $6}' | sed 's#/$##' | sort >"$artifacts/files.txt"
 required=(
-    ./usr/bin/lotto
+    ./usr/games/lotto
     "./usr/share/applications/$app_id.desktop"
     "./usr/share/metainfo/$app_id.metainfo.xml"
     ./usr/share/man/man6/lotto.6.gz
@@ -65,7 +66,7 @@ done
 for file in "${required[@]}"; do
     grep -qxF "$file" "$artifacts/files.txt" || fail "the package lacks $file"
 done
-unexpected=$(grep -Ev '^\.(/usr(/bin(/[^/]+)?|/share(/applications(/[^/]+\.desktop)?|/metainfo(/[^/]+\.metainfo\.xml)?|/icons(/hicolor(/[0-9]+x[0-9]+(/apps(/[^/]+\.png)?)?)?)?|/man(/man[1-8](/[^/]+\.[1-8]\.gz)?)?|/doc(/lotto(/[^/]+)?)?)?)?)?$' \
+unexpected=$(grep -Ev '^\.(/usr(/(bin|games)(/[^/]+)?|/share(/applications(/[^/]+\.desktop)?|/metainfo(/[^/]+\.metainfo\.xml)?|/icons(/hicolor(/[0-9]+x[0-9]+(/apps(/[^/]+\.png)?)?)?)?|/man(/man[1-8](/[^/]+\.[1-8]\.gz)?)?|/doc(/lotto(/[^/]+)?)?)?)?)?$' \
     "$artifacts/files.txt" || true)
 [ -z "$unexpected" ] || fail "unexpected files in the package: $unexpected"
 echo "files: ${#required[@]} required present, $(wc -l <"$artifacts/files.txt") entries, none unexpected"
@@ -100,7 +101,7 @@ done
 cp "$root/usr/share/icons/hicolor/256x256/apps/$app_id.png" "$artifacts/icon-256.png"
 
 # --version and --help on a terminal without a desktop.
-program="$root/usr/bin/lotto"
+program="$root/usr/games/lotto"
 got=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 20 "$program" --version)
 [ "$got" = "lotto $version" ] || fail "lotto --version says '$got'"
 help=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 20 "$program" --help)

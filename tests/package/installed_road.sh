@@ -38,14 +38,14 @@ if [ "$(id -u)" -eq 0 ] && [ "$already" != installed ] && command -v apt-get >/d
     DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=300 install -y -q "$deb" \
         >"$artifacts/apt-install.log" 2>&1 || { cat "$artifacts/apt-install.log"; fail "apt install failed"; }
     [ "$(dpkg-query -W -f='${db:Status-Status}' lotto)" = installed ] || fail "dpkg does not list lotto as installed"
-    program=$(command -v lotto)
-    [ "$program" = /usr/bin/lotto ] || fail "lotto is at '$program', not /usr/bin/lotto"
+    program=/usr/games/lotto
+    [ -x "$program" ] || fail "no program at $program"
     echo "installed $(basename "$deb"); running $program"
 else
     echo "not installing (root: $( [ "$(id -u)" -eq 0 ] && echo yes || echo no), lotto already: ${already:-no}):" \
          "running the program unpacked from the package"
     dpkg-deb -x "$deb" "$work/root"
-    program=$work/root/usr/bin/lotto
+    program=$work/root/usr/games/lotto
 fi
 
 # A user whose documents folder does not exist yet.
