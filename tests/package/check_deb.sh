@@ -108,6 +108,9 @@ help=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 20 "$program
 for option in --help --help-all --version; do
     grep -q -- "$option" <<<"$help" || fail "lotto --help does not list $option: $help"
 done
+# Qt's own options are taken before ours: -platform is no unknown option.
+got=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 20 "$program" -platform offscreen --version)
+[ "$got" = "lotto $version" ] || fail "lotto -platform offscreen --version says '$got'"
 all=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 20 "$program" --help-all)
 grep -q -- '-platform' <<<"$all" || fail "lotto --help-all does not list Qt's -platform: $all"
 echo "package $(basename "$deb") checked"
