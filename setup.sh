@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
-# ./setup.sh run | test
+# ./setup.sh run | test | package
 # Installs what is missing on Debian 12 (as root, or with sudo), builds, and
-# then starts the program or runs every test.
+# then starts the program, runs every test, or makes the Debian package
+# lotto_<version>_<arch>.deb in this folder.
 set -euo pipefail
 cd "$(dirname "$0")"
 mode=${1:-run}
 
 packages=(cmake g++ make qt6-base-dev libgtest-dev libbenchmark-dev fonts-nanum
           xvfb xauth xdotool imagemagick
-          python3 python3-pyatspi at-spi2-core dbus dbus-bin desktop-file-utils)
+          python3 python3-pyatspi at-spi2-core dbus dbus-bin desktop-file-utils
+          dpkg-dev file lintian appstream weston qt6-wayland)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing+=("$p")
@@ -59,8 +61,12 @@ test)
     UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 QT_QPA_PLATFORM=offscreen \
         ./build-asan/tests/sim/lotto-sim-tests
     ;;
+package)
+    packaging/build_deb.sh . build-package .
+    echo "install it with: sudo apt install $(ls ./lotto_*.deb)"
+    ;;
 *)
-    echo "usage: $0 run|test" >&2
+    echo "usage: $0 run|test|package" >&2
     exit 2
     ;;
 esac

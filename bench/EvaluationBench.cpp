@@ -106,7 +106,7 @@ void BM_BtnSave(benchmark::State& state)
     YesToAll boxes;
     FixedClock clock;
     QTemporaryDir dir;
-    bulk::setTicketFolder(dir.path());
+    bulk::setProgramFolder(dir.path());
     const QString path = QDir(dir.path()).filePath(bulk::ticketFileName(rt::Now()));
     const auto form = formWithTickets(static_cast<int>(state.range(0)));
     for (auto _ : state) {
@@ -115,7 +115,7 @@ void BM_BtnSave(benchmark::State& state)
         QFile::remove(path);
         state.ResumeTiming();
     }
-    bulk::setTicketFolder({});
+    bulk::setProgramFolder({});
 }
 BENCHMARK(BM_BtnSave)->Name("BtnSave_Click")->Arg(10000)->Unit(benchmark::kMillisecond);
 

@@ -28,7 +28,13 @@ void Lotto::BtnSave_Click()
     if (n == 0)
         return;
 
-    const QString folder = bulk::ticketFolder();
+    const bulk::TicketFolder where = bulk::ticketFolder();
+    const QString& folder = where.path;
+    // A fresh account may have no documents folder yet.
+    if (!where.besideProgram && !QDir().mkpath(folder)) {
+        reportFailure(folder);
+        return;
+    }
     const QString path = QDir(folder).filePath(bulk::ticketFileName(rt::Now()));
     bulk::TicketFileWriter& writer = bulk::ticketFileWriter();
 
@@ -49,6 +55,10 @@ void Lotto::BtnSave_Click()
         reportFailure(folder);
         return;
     }
-    rt::MsgBox(QStringLiteral("번호들이 요 프로그램이 있는 바로 그 폴더에 가지런히 저장되었습니다. 캄싸함다!!"),
+    // Away from the program the thanks names the folder, so the user can find the file.
+    rt::MsgBox(where.besideProgram
+                   ? QStringLiteral("번호들이 요 프로그램이 있는 바로 그 폴더에 가지런히 저장되었습니다. 캄싸함다!!")
+                   : QStringLiteral("번호들이 요 %1 폴더에 가지런히 저장되었습니다. 캄싸함다!!")
+                         .arg(QDir::toNativeSeparators(folder)),
                rt::MsgBoxStyle::OkOnly);
 }

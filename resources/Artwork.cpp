@@ -201,12 +201,12 @@ QPixmap drawTick()
     return pm;
 }
 
-QPixmap drawIcon()
+QPixmap drawIcon(int size = 32)
 {
-    QPixmap pm = canvas(32, 32);
+    QPixmap pm = canvas(size, size);
     QPainter p(&pm);
     smooth(p);
-    drawChip(p, QRectF(0, 0, 32, 32));
+    drawChip(p, QRectF(0, 0, size, size));
     return pm;
 }
 
@@ -217,6 +217,7 @@ QString koreanFamily() { return QStringLiteral("NanumGothic"); }
 // Each picture is drawn once, on first use.
 QPixmap slipBackground() { static const QPixmap pm = drawSlip(); return pm; }
 QPixmap icon() { static const QPixmap pm = drawIcon(); return pm; }
+QPixmap iconAt(int size) { return drawIcon(size); }
 QPixmap aboutPicture() { static const QPixmap pm = drawAbout(); return pm; }
 QPixmap ballTray() { static const QPixmap pm = drawTray(); return pm; }
 QPixmap greenBall() { static const QPixmap pm = drawBallPicture(kGreen); return pm; }

@@ -9,6 +9,7 @@ namespace artwork {
 
 QPixmap slipBackground();  // 603 x 316: five game panels, slots, captions, ball strip
 QPixmap icon();            // 32 x 32: a red gaming chip
+QPixmap iconAt(int size);  // the same chip drawn at size x size, for menus and software centres
 QPixmap aboutPicture();    // 311 x 234: a small message window
 QPixmap ballTray();        // 279 x 40: near black shading to green
 QPixmap greenBall();       // 24 x 24

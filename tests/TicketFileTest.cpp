@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <csignal>
@@ -130,12 +131,12 @@ protected:
     TicketFileTest()
         : clock(QDateTime(QDate(2024, 4, 12), QTime(15, 30, 12)))
     {
-        bulk::setTicketFolder(dir.path());
+        bulk::setProgramFolder(dir.path());
         path = dir.filePath(QStringLiteral("로또번호04121530.txt"));
     }
     ~TicketFileTest() override
     {
-        bulk::setTicketFolder({});
+        bulk::setProgramFolder({});
         bulk::setTicketFileWriter(nullptr);
     }
 
@@ -241,7 +242,7 @@ TEST_F(TicketFileTest, UnwritableFolderIsReportedNotThanked)
     const QString plain = dir.filePath(QStringLiteral("plain"));
     writeAll(plain, "x");
     const QString folder = plain + QStringLiteral("/sub");
-    bulk::setTicketFolder(folder);
+    bulk::setProgramFolder(folder);
     buy(3);
 
     save();
@@ -265,6 +266,125 @@ TEST_F(TicketFileTest, FullDiskIsReportedAndTheEarlierBlockKept)
     EXPECT_EQ(boxes.texts(),
               (QStringList{kQuestion, QStringLiteral("허걱! 번호를 저장하지 못했어유~~ 폴더: ") + dir.path()}));
     EXPECT_EQ(readAll(path), earlier);
+}
+
+// An install into a prefix, the way cmake --install and the package lay it
+// out: the program in bin/, its menu entry under share/applications/.
+void layOutInstall(const QString& prefix, bool withMenuEntry)
+{
+    const QString bin = prefix + QStringLiteral("/bin");
+    ASSERT_TRUE(QDir().mkpath(bin));
+    if (!withMenuEntry)
+        return;
+    const QString apps = QDir::cleanPath(bin + QStringLiteral("/" LOTTO_BIN_TO_DATA "/applications"));
+    ASSERT_TRUE(QDir().mkpath(apps));
+    writeAll(apps + QStringLiteral("/" LOTTO_APP_ID ".desktop"), "[Desktop Entry]\n");
+}
+
+TEST(TicketFolder, InstalledIsToldByTheLayoutAroundTheProgram)
+{
+    struct Case {
+        const char* name;
+        const char* programFolder;  // below the temporary folder
+        bool menuEntry;
+        bool installed;
+    } const cases[] = {
+        {"a build folder", "build", false, false},
+        {"bin/ of a prefix with the menu entry", "prefix/bin", true, true},
+        {"a bare bin/ somewhere", "prefix/bin", false, false},
+    };
+    for (const auto& c : cases) {
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        const QString program = dir.filePath(QString::fromUtf8(c.programFolder));
+        if (c.menuEntry)
+            layOutInstall(dir.filePath(QStringLiteral("prefix")), true);
+        ASSERT_TRUE(QDir().mkpath(program));
+        // The folder is writable in every case: that is no reason to save there.
+        EXPECT_EQ(bulk::isInstalledProgram(program), c.installed) << c.name;
+    }
+}
+
+// The user's home and XDG settings for one test, with the documents folder
+// named as a Korean desktop names it and not yet made.
+class UserHome {
+public:
+    UserHome()
+        : oldHome_(qgetenv("HOME")), oldConfig_(qgetenv("XDG_CONFIG_HOME"))
+    {
+        const QString home = dir_.filePath(QStringLiteral("home"));
+        QDir().mkpath(home + QStringLiteral("/.config"));
+        writeAll(home + QStringLiteral("/.config/user-dirs.dirs"),
+                 QByteArray("XDG_DOCUMENTS_DIR=\"$HOME/") + QStringLiteral("문서").toUtf8() + "\"\n");
+        qputenv("HOME", home.toUtf8());
+        qunsetenv("XDG_CONFIG_HOME");
+        documents = home + QStringLiteral("/문서");
+    }
+    ~UserHome()
+    {
+        qputenv("HOME", oldHome_);
+        if (oldConfig_.isNull())
+            qunsetenv("XDG_CONFIG_HOME");
+        else
+            qputenv("XDG_CONFIG_HOME", oldConfig_);
+    }
+
+    QString documents;
+
+private:
+    QTemporaryDir dir_;
+    QByteArray oldHome_;
+    QByteArray oldConfig_;
+};
+
+class InstalledSaveTest : public TicketFileTest {
+protected:
+    InstalledSaveTest()
+    {
+        layOutInstall(dir.filePath(QStringLiteral("usr")), true);
+        bulk::setProgramFolder(dir.filePath(QStringLiteral("usr/bin")));
+    }
+
+    QString savedThanks() const
+    {
+        return QStringLiteral("번호들이 요 %1 폴더에 가지런히 저장되었습니다. 캄싸함다!!").arg(home.documents);
+    }
+
+    UserHome home;
+};
+
+TEST_F(InstalledSaveTest, SavesIntoTheDocumentsFolderMadeIfMissingAndSaysWhere)
+{
+    ASSERT_EQ(bulk::documentsFolder(), home.documents);
+    ASSERT_FALSE(QFileInfo::exists(home.documents));
+    buy(3);
+    save();
+    const QByteArray installed = readAll(home.documents + QStringLiteral("/로또번호04121530.txt"));
+
+    // The same purchase saved by a program run where it was built.
+    bulk::setProgramFolder(dir.path());
+    save();
+
+    EXPECT_EQ(QDir(dir.filePath(QStringLiteral("usr/bin"))).entryList(QDir::Files), QStringList{});
+    EXPECT_FALSE(installed.isEmpty());
+    EXPECT_EQ(installed, readAll(path));
+    EXPECT_EQ(boxes.texts(), (QStringList{kQuestion, savedThanks(), kQuestion, kSaved}));
+}
+
+TEST_F(InstalledSaveTest, RefusalAndFailureKeepTheirMessages)
+{
+    buy(10001);
+    save();
+    EXPECT_TRUE(QFileInfo::exists(home.documents + QStringLiteral("/로또번호04121530.txt")));
+
+    // A documents folder that cannot be made: a plain file stands in its way.
+    QDir(home.documents).removeRecursively();
+    writeAll(home.documents, "x");
+    buy(3);
+    save();
+
+    EXPECT_EQ(boxes.texts(), (QStringList{kQuestion, kTooMany, kQuestion,
+                                          QStringLiteral("허걱! 번호를 저장하지 못했어유~~ 폴더: ") + home.documents}));
 }
 
 } // namespace

@@ -3,7 +3,10 @@
 #include "bulk/core/PrizeEvaluation.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
 
 namespace bulk {
 
@@ -91,11 +94,39 @@ TicketFileWriter& ticketFileWriter()
 
 void setTicketFileWriter(TicketFileWriter* writer) { g_writer = writer; }
 
-QString ticketFolder()
+QString programFolder()
 {
     return g_folder.isEmpty() ? QCoreApplication::applicationDirPath() : g_folder;
 }
 
-void setTicketFolder(const QString& folder) { g_folder = folder; }
+void setProgramFolder(const QString& folder) { g_folder = folder; }
+
+bool isInstalledProgram(const QString& programFolder)
+{
+    const QString here = QFileInfo(programFolder).canonicalFilePath();
+    if (here.isEmpty())
+        return false;
+    // Whoever runs it, root included: the place decides, not the permissions.
+    if (here == QFileInfo(QStringLiteral(LOTTO_INSTALL_BINDIR)).canonicalFilePath())
+        return true;
+    return QFileInfo::exists(QDir(here).filePath(QStringLiteral(LOTTO_INSTALLED_MARK)));
+}
+
+QString documentsFolder()
+{
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty())
+        folder = QDir::home().filePath(QStringLiteral("Documents"));
+    return QDir::cleanPath(folder);
+}
+
+TicketFolder ticketFolder()
+{
+    const QString program = programFolder();
+    if (!isInstalledProgram(program))
+        return {program, true};
+    const QString documents = documentsFolder();
+    return {documents, QFileInfo(documents).canonicalFilePath() == QFileInfo(program).canonicalFilePath()};
+}
 
 } // namespace bulk

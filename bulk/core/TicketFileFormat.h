@@ -47,12 +47,26 @@ public:
     }
 };
 
-// The writer and the folder of the saved file. Tests put their own in;
-// nullptr and the empty text bring back the file system and the program's
-// own folder.
+// Where a save goes. A program run from where it was built keeps its files
+// next to itself; an installed one lives in a system folder that is not the
+// user's to write, so it saves into the user's documents folder instead.
+struct TicketFolder {
+    QString path;
+    bool besideProgram = true;
+};
+
+// Installed: it lives in the bin folder it was built for, or its menu entry
+// lies where an install puts it, relative to the program.
+bool isInstalledProgram(const QString& programFolder);
+// The user's documents folder (XDG), whether or not it exists yet.
+QString documentsFolder();
+TicketFolder ticketFolder();
+
+// The writer and the folder the program lives in. Tests put their own in;
+// nullptr and the empty text bring back the file system and the real folder.
 TicketFileWriter& ticketFileWriter();
 void setTicketFileWriter(TicketFileWriter* writer);
-QString ticketFolder();
-void setTicketFolder(const QString& folder);
+QString programFolder();
+void setProgramFolder(const QString& folder);
 
 } // namespace bulk

@@ -350,17 +350,20 @@ class Road:
 
     # ---- save and close -------------------------------------------------
 
-    def save(self):
+    def save(self, folder=None, done=SAVE_DONE):
+        """Saves and checks the file: next to the program, or in folder (an
+        installed program's documents folder) with the thanks done."""
         s = self.s
-        with s.step('save the tickets with "번호저장"'):
+        folder = folder or s.workdir
+        with s.step(f'save the tickets with "번호저장" into {folder}'):
             before = datetime.datetime.now().replace(second=0, microsecond=0)
             s.click_control("BtnSave")
             s.answer_box(SAVE_QUESTION, "예", shot="10-save-question.png")
-            s.answer_box(SAVE_DONE, "확인", shot="11-saved.png")
+            s.answer_box(done, "확인", shot="11-saved.png")
             after = datetime.datetime.now()
-            files = [f for f in os.listdir(s.workdir) if f != "lotto"]
-            s.seen = f"files next to the program: {files}"
-            s.check(len(files) == 1, f"expected one saved file next to the program, found {files}")
+            files = [f for f in os.listdir(folder) if f != "lotto"] if os.path.isdir(folder) else []
+            s.seen = f"saved files in {folder}: {files}"
+            s.check(len(files) == 1, f"expected one saved file in {folder}, found {files}")
             name = files[0]
             match = re.fullmatch(r"로또번호(\d{8})\.txt", name)
             s.check(match is not None, f"saved file is named {name!r}")
@@ -370,7 +373,7 @@ class Road:
                 stamps.add(moment.strftime("%m%d%H%M"))
                 moment += datetime.timedelta(minutes=1)
             s.check(match.group(1) in stamps, f"file {name} is not stamped with the minute of the save {stamps}")
-            path = os.path.join(s.workdir, name)
+            path = os.path.join(folder, name)
             shutil.copy(path, os.path.join(s.artifacts, "saved-tickets.txt"))
             with open(path, "rb") as f:
                 data = f.read()
