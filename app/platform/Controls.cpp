@@ -83,8 +83,13 @@ void ProgressBar::setValue(float v)
 {
     value_ = v;
     const int shown = static_cast<int>(std::lround(std::clamp(v, 0.0f, 100.0f) * 10.0f));
-    if (shown != QProgressBar::value())
-        QProgressBar::setValue(shown);
+    if (shown == QProgressBar::value())
+        return;
+    QProgressBar::setValue(shown);
+    // QProgressBar repaints only when the value moved a chunk away from what it
+    // last painted, and a neighbour repainting a sliver of the bar counts as
+    // painted: the bar then keeps showing an old fill. Ask for all of it.
+    update();
 }
 
 Timer::Timer()
