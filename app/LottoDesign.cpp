@@ -18,6 +18,17 @@ void designLabel(Label& l, QWidget* container, float left, float top, float widt
     l.design(container, left, top, width, height);
 }
 
+// A face at a size in points (in pixels at 96 dpi, whatever the desktop says),
+// narrowed to stretch percent where the widest figure would not fit otherwise.
+QFont face(const QString& family, float points, int stretch = 100)
+{
+    QFont f(family);
+    f.setPixelSize(fontPixels(points));
+    if (stretch != 100)
+        f.setStretch(stretch);
+    return f;
+}
+
 } // namespace
 
 Lotto::Lotto()
@@ -31,9 +42,9 @@ Lotto::~Lotto() = default;
 
 void Lotto::createDesign()
 {
-    QFont base(artwork::koreanFamily());
-    base.setPixelSize(fontPixels(8.25f));  // the design's default, 8.25 pt
-    setFont(base);
+    // The window's font, 8.25 pt, which every control without a font of its
+    // own takes from its container.
+    setFont(face(artwork::koreanFamily(), 8.25f));
 
     setCaption(QStringLiteral("福 福 福 Lotto"));
     setWindowIcon(QIcon(artwork::icon()));
@@ -137,6 +148,8 @@ void Lotto::designWindow()
     designLabel(Label2, this, 8240, 4425, 450, 255);
     Label2.setAlignment(Alignment::Center);
     Label2.setFontSize(9.75f);
+    Label2.setFontName(artwork::narrowFamily());  // "100 %" in 30 pixels
+    Label2.setFontStretch(75);
     designLabel(lblNotice, this, 8880, 480, 75, 195);
     lblNotice.setForeColor(colors::kDarkBlue);
     lblNotice.setFontSize(8.25f);
@@ -195,6 +208,9 @@ void Lotto::designPanel()
         down.setBackColor(colors::kWhite);
         down.setForeColor(colors::kBlack);
         down.setAlignment(Alignment::Center);
+        // A must-have number is in every ticket: up to six digits.
+        down.setFontName(artwork::narrowFamily());
+        down.setFontStretch(75);
     }
 
     // The purchase options.
@@ -221,6 +237,9 @@ void Lotto::designPanel()
     const auto combo = [this](ComboBox& c, float left, float top, const QString& text,
                               const QString& name) {
         c.design(&Frame1, left, top, 800, 315);
+        // The text field beside the arrow is 26 pixels wide: "----------"
+        // and "-이상-" fit it only narrowed.
+        c.setFont(face(artwork::koreanFamily(), 8.25f, 65));
         c.setText(text);
         c.setAccessibleName(name);
     };
@@ -253,26 +272,29 @@ void Lotto::designPanel()
         lv.setAccessibleName(name);
     };
     list(LstSpin, 75, 70, 4590, 3450, colors::kListGrey, QStringLiteral("구입한 복권"));
-    QFont dotum(artwork::koreanFamily());
-    dotum.setPixelSize(fontPixels(9.75f));
-    LstSpin.setFont(dotum);
+    LstSpin.setFont(face(artwork::koreanFamily(), 9.75f));
+    // Ticket numbers run to six digits in a column of 40 pixels.
+    LstSpin.setColumnFont(1, face(artwork::koreanFamily(), 9.75f, 72));
     list(LstResult, 4755, 2520, 4215, 2340, colors::kListGrey, QStringLiteral("당첨 결과"));
     list(LstTest, 4755, 2520, 4215, 2340, colors::kLightGrey, QStringLiteral("지난 당첨번호"));
     // Six numbers must fit their designed column: a narrower face than the
-    // window's does it at the same size.
-    QFont narrow(QStringLiteral("NanumBarunGothic"));
-    narrow.setPixelSize(fontPixels(8.25f));
-    LstResult.setFont(narrow);
-    LstTest.setFont(narrow);
+    // window's does it at the same size. Amounts run to nine digits and a
+    // sign in 67 pixels.
+    LstResult.setFont(face(artwork::narrowFamily(), 8.25f));
+    LstResult.setColumnFont(1, face(artwork::narrowFamily(), 8.25f, 87));
+    LstResult.setColumnFont(4, face(artwork::narrowFamily(), 8.25f, 72));
+    LstTest.setFont(face(artwork::narrowFamily(), 8.25f));
     LstTest.setVisible(false);
 
     Progress2.design(&Picture1, 120, 3600, 4550, 135);
     Progress3.design(&Picture1, 4755, 2355, 3670, 105);
     Progress4.design(&Picture1, 4800, 4880, 4150, 120);
     designLabel(Label1, &Picture1, 8420, 2325, 550, 255);
+    Label1.setFontName(artwork::narrowFamily());  // "99.9 %" in 37 pixels
 
     LstResultBaby.design(&Picture1, 4755, 4995, 4215, 1200);
     LstResultBaby.setBackColor(colors::kListGrey);
+    LstResultBaby.setFont(face(artwork::narrowFamily(), 8.25f));  // a billion won and a scroll bar
     LstResultBaby.setAccessibleName(QStringLiteral("결과 요약"));
 }
 

@@ -206,11 +206,11 @@ void drawBottomStrip(QPainter& p, int width, int height)
 
 } // namespace
 
-QPixmap drawSlip()
+QPixmap drawSlip(qreal ratio)
 {
     const int w = layout::kSlipPixelsWide;
     const int h = layout::kSlipPixelsHigh;
-    QPixmap pm = canvas(w, h, Qt::white);
+    QPixmap pm = canvas(w, h, ratio, Qt::white);
     QPainter p(&pm);
     smooth(p);
     drawTitle(p, w);
