@@ -51,11 +51,40 @@ void Lotto::createDesign()
     setWidth(layout::kFormWidth);
     setHeight(layout::kFormHeight);
     setBackColor(colors::kSysWindow);
-    setPicture(artwork::slipBackground());
 
     designWindow();
     designPanel();
     stackControls();
+    drawArtwork(devicePixelRatioF());
+}
+
+void Lotto::drawArtwork(qreal ratio)
+{
+    setPicture(artwork::slipBackground(ratio));
+    btnAMpic.setPicture(artwork::autoHover(ratio));
+    btnCMpic.setPicture(artwork::cancelHover(ratio));
+    btnACpic.setPicture(artwork::autoPressed(ratio));
+    btnCCpic.setPicture(artwork::cancelPressed(ratio));
+    imgTick.setPicture(artwork::tick(ratio));
+    Picture2.setPicture(artwork::aboutPicture(ratio));
+    Picture3.setPicture(artwork::ballTray(ratio));
+    for (int k = 0; k < PicBall.Count(); ++k)
+        PicBall[k].setPicture(k < 6 ? artwork::greenBall(ratio) : artwork::orangeBall(ratio));
+
+    // Copies already handed out (Form_Load's button faces, the ticks on
+    // chosen cells) follow their holders.
+    const auto follow = [](Image& copy, const Image& holder) {
+        if (copy.hasPicture())
+            copy.setPicture(holder.Picture());
+    };
+    for (int g = 0; g < layout::kGames; ++g) {
+        follow(btnAutoMove[g], btnAMpic);
+        follow(btnAutoClick[g], btnACpic);
+        follow(btnCancelMove[g], btnCMpic);
+        follow(btnCancelClick[g], btnCCpic);
+    }
+    for (auto& cell : imgNum)
+        follow(cell, imgTick);
 }
 
 void Lotto::designWindow()
@@ -77,17 +106,16 @@ void Lotto::designWindow()
 
     Progress1.design(this, 3885, 4440, 4200, 120);
 
-    const auto holder = [this](Image& img, float top, const QPixmap& picture, bool hand) {
+    const auto holder = [this](Image& img, float top, bool hand) {
         img.design(this, 9240, top, layout::kGameButtonWidth, layout::kGameButtonHeight);
-        img.setPicture(picture);
         img.setVisible(false);
         if (hand)
             img.setHandCursor();
     };
-    holder(btnAMpic, 120, artwork::autoHover(), true);
-    holder(btnCMpic, 480, artwork::cancelHover(), true);
-    holder(btnACpic, 840, artwork::autoPressed(), false);
-    holder(btnCCpic, 1200, artwork::cancelPressed(), false);
+    holder(btnAMpic, 120, true);
+    holder(btnCMpic, 480, true);
+    holder(btnACpic, 840, false);
+    holder(btnCCpic, 1200, false);
 
     for (int g = 0; g < layout::kGames; ++g) {
         const auto gameButton = [this](Image& img, float left, bool shown, bool hand,
@@ -120,7 +148,6 @@ void Lotto::designWindow()
     for (int i = 0; i < imgNum.Count(); ++i)
         imgNum[i].design(this, 0, 0, layout::kCellWidth, layout::kCellHeight);
     imgTick.design(this, 120, 4800, layout::kCellWidth, layout::kCellHeight);
-    imgTick.setPicture(artwork::tick());
 
     for (int k = 0; k < lblNum.Count(); ++k) {
         Label& l = lblNum[k];
@@ -165,7 +192,6 @@ void Lotto::designPanel()
 
     // The about picture and its grip and close mark.
     Picture2.design(&Picture1, 1440, 1200, layout::kAboutWidth, layout::kAboutHeight);
-    Picture2.setPicture(artwork::aboutPicture());
     Picture2.setVisible(false);
     designLabel(lblPicture2, &Picture2, 0, 0, 4455, layout::kAboutGripHeight);
     Image1.design(&Picture2, layout::kAboutCloseLeft, 0, layout::kAboutCloseWidth,
@@ -175,11 +201,9 @@ void Lotto::designPanel()
 
     // The ball tray.
     Picture3.design(&Picture1, 4760, 1720, 4215, 615);
-    Picture3.setPicture(artwork::ballTray());
     for (int k = 0; k < PicBall.Count(); ++k) {
         PicBall[k].design(&Picture3, layout::kBallLeft[k], layout::kBallTop, layout::kBallSize,
                           layout::kBallSize);
-        PicBall[k].setPicture(k < 6 ? artwork::greenBall() : artwork::orangeBall());
         PicBall[k].setBackColor(colors::kBlack);
         designLabel(lblBall[k], &PicBall[k], 30, 90, 270, 255);
         lblBall[k].setForeColor(colors::kWhite);
