@@ -177,7 +177,7 @@ void Lotto::designWindow()
     Label2.setFontSize(9.75f);
     Label2.setFontName(artwork::narrowFamily());  // "100 %" in 30 pixels
     Label2.setFontStretch(75);
-    designLabel(lblNotice, this, 8880, 480, 75, 195);
+    designLabel(lblNotice, this, layout::kNoticeLeft, layout::kNoticeTop, 75, layout::kNoticeHeight);
     lblNotice.setForeColor(colors::kDarkBlue);
     lblNotice.setFontSize(8.25f);
     lblNotice.setFontBold(true);

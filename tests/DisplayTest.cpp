@@ -3,8 +3,10 @@
 
 #include "app/Layout.h"
 #include "app/platform/Form.h"
+#include "resources/Artwork.h"
 #include "tests/Support.h"
 
+#include <QImage>
 #include <QRect>
 
 using testing_support::FormTest;
@@ -74,6 +76,38 @@ TEST_F(PixelRatioTest, PicturesAreDrawnAgainForTheNewRatioInTheirOldPlaces)
     EXPECT_FALSE(form.btnAuto[0].hasPicture());
     EXPECT_EQ(form.imgNum[3].Left(), form.cellPlaces[3][0]);
     EXPECT_EQ(form.Image1.Left(), layout::kAboutCloseLeft);
+}
+
+// All pixels of the rectangle in one colour: nothing printed there.
+bool plain(const QImage& picture, const QRect& r, QColor* seen = nullptr)
+{
+    const QRgb first = picture.pixel(r.topLeft());
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            if (picture.pixel(x, y) != first) {
+                if (seen)
+                    *seen = QColor(picture.pixel(x, y));
+                return false;
+            }
+    return true;
+}
+
+TEST(SlipArtworkTest, TheNoticeRunsAlongAFreeBand)
+{
+    for (const qreal ratio : {1.0, 2.0}) {
+        const QImage slip = artwork::slipBackground(ratio).toImage();
+        // The notice label's rows across the whole slip, in device pixels.
+        const QRect notice(0, qRound(platform::toPixels(layout::kNoticeTop) * ratio), slip.width(),
+                           qRound(platform::toPixels(layout::kNoticeHeight) * ratio));
+        EXPECT_TRUE(plain(slip, notice)) << "something is printed under the notice at ratio " << ratio;
+    }
+}
+
+TEST(AboutArtworkTest, ShowsNoButtonBelowItsText)
+{
+    const QImage about = artwork::aboutPicture().toImage();
+    // The lower part of the picture, inside its border, is paper only.
+    EXPECT_TRUE(plain(about, QRect(2, 196, about.width() - 4, about.height() - 198)));
 }
 
 } // namespace

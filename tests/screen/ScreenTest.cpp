@@ -224,6 +224,11 @@ TEST(ScreenTest, PicturesFollowTheScreensPixelRatio)
     ShownWindow w;
     const qreal dpr = w.form.devicePixelRatioF();
     EXPECT_DOUBLE_EQ(dpr, qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1")).toDouble());
+    // The notice half way across its band.
+    w.form.BtnNotice_Click();
+    w.form.NoticeTmr.setEnabled(false);
+    for (int tick = 0; tick < 250; ++tick)
+        w.form.NoticeTmr_Timer();
     QImage screen = screenImage();
     screen.copy(deviceRect(w.form)).save(QStringLiteral("%1/%2-slip.png").arg(artifactsDir(), scaleName()));
 
