@@ -143,16 +143,16 @@ QPixmap drawAbout(qreal ratio)
     p.drawText(QRect(86, strip + 60, 215, 18), Qt::AlignLeft | Qt::AlignVCenter,
                QStringLiteral("돈은 한 푼도 안 들어요 ^^"));
     p.setPen(QPen(kInkLight, 1));
-    p.drawLine(QPointF(14, strip + 92.5), QPointF(w - 14, strip + 92.5));
+    p.drawLine(QPointF(14, strip + 100.5), QPointF(w - 14, strip + 100.5));
     p.setPen(kInkDark);
     p.setFont(font(17, true));
-    p.drawText(QRect(0, strip + 98, w, 30), Qt::AlignCenter, QStringLiteral("재미로만 하세요"));
+    p.drawText(QRect(0, strip + 112, w, 30), Qt::AlignCenter, QStringLiteral("재미로만 하세요"));
     p.setPen(QColor(110, 90, 100));
     p.setFont(font(11));
-    p.drawText(QRect(0, strip + 126, w, 18), Qt::AlignCenter, QStringLiteral("대박은 꿈에서나... 행운을 빕니다!"));
+    p.drawText(QRect(0, strip + 142, w, 18), Qt::AlignCenter, QStringLiteral("대박은 꿈에서나... 행운을 빕니다!"));
 
-    // An OK button, just for looks.
-    drawFace(p, QRectF((w - 80) / 2.0, h - 34, 80, 24), QStringLiteral("확 인"), Face::Hover);
+    // No drawn OK button: the picture shows only what answers the mouse, its
+    // title strip and its close mark.
 
     p.setPen(QPen(kInkDark, 1));
     p.setBrush(Qt::NoBrush);
