@@ -6,6 +6,8 @@
 #include "resources/Artwork.h"
 #include "tests/Support.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QImage>
 #include <QRect>
 
@@ -76,6 +78,17 @@ TEST_F(PixelRatioTest, PicturesAreDrawnAgainForTheNewRatioInTheirOldPlaces)
     EXPECT_FALSE(form.btnAuto[0].hasPicture());
     EXPECT_EQ(form.imgNum[3].Left(), form.cellPlaces[3][0]);
     EXPECT_EQ(form.Image1.Left(), layout::kAboutCloseLeft);
+}
+
+TEST_F(PixelRatioTest, AScreenChangeDrawsPicturesOfAnotherRatioAgain)
+{
+    const qreal screenRatio = form.devicePixelRatioF();
+    form.drawArtwork(screenRatio * 2);  // as drawn for the screen the window left
+    QEvent moved(QEvent::ScreenChangeInternal);
+    QCoreApplication::sendEvent(&form, &moved);
+    EXPECT_DOUBLE_EQ(form.Picture().devicePixelRatio(), screenRatio);
+    EXPECT_DOUBLE_EQ(form.PicBall[0].Picture().devicePixelRatio(), screenRatio);
+    EXPECT_DOUBLE_EQ(form.btnAutoMove[1].Picture().devicePixelRatio(), screenRatio);
 }
 
 // All pixels of the rectangle in one colour: nothing printed there.

@@ -11,7 +11,6 @@ Form::Form()
 {
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_NoMousePropagation);
-    ratio_ = devicePixelRatioF();
 }
 
 bool Form::event(QEvent* e)
@@ -33,10 +32,10 @@ bool Form::event(QEvent* e)
 
 void Form::followPixelRatio()
 {
+    // The background picture tells what ratio the pictures were drawn for.
     const qreal ratio = devicePixelRatioF();
-    if (qFuzzyCompare(ratio, ratio_))
+    if (picture_.isNull() || qFuzzyCompare(picture_.devicePixelRatio(), ratio))
         return;
-    ratio_ = ratio;
     pixelRatioChanged(ratio);
 }
 
@@ -99,6 +98,10 @@ void Form::paintEvent(QPaintEvent*)
     p.fillRect(rect(), toQColor(backColor_));
     if (!picture_.isNull())
         p.drawPixmap(0, 0, picture_);
+    // A ratio that changed without a screen change still gets its pictures,
+    // once this paint is over.
+    if (!picture_.isNull() && !qFuzzyCompare(picture_.devicePixelRatio(), devicePixelRatioF()))
+        QMetaObject::invokeMethod(this, &Form::followPixelRatio, Qt::QueuedConnection);
 }
 
 } // namespace platform

@@ -38,7 +38,6 @@ protected:
 private:
     void followPixelRatio();
     void applySize();
-    qreal ratio_ = 1;
     Twips width_ = 0;
     Twips height_ = 0;
     QPixmap picture_;
