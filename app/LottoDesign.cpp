@@ -6,6 +6,7 @@
 #include "resources/Artwork.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 
 using namespace platform;
 
@@ -44,6 +45,10 @@ void Lotto::createDesign()
 {
     // The window's font, 8.25 pt, which every control without a font of its
     // own takes from its container.
+    for (const QString& family : {artwork::koreanFamily(), artwork::narrowFamily()})
+        if (!QFontDatabase::hasFamily(family))
+            qWarning("lotto: the font %s is missing (install fonts-nanum); texts will not fit their places",
+                     qPrintable(family));
     setFont(face(artwork::koreanFamily(), 8.25f));
 
     setCaption(QStringLiteral("福 福 福 Lotto"));

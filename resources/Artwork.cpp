@@ -132,24 +132,24 @@ QPixmap drawAbout(qreal ratio)
     p.drawLine(x.topRight(), x.bottomLeft());
 
     // The message.
-    drawChip(p, QRectF(18, strip + 18, 54, 54));
+    drawChip(p, QRectF(18, strip + 30, 54, 54));
     p.setPen(kInk);
     p.setFont(font(19, true));
-    p.drawText(QRect(86, strip + 14, 215, 28), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("福 福 福 Lotto"));
+    p.drawText(QRect(86, strip + 26, 215, 28), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("福 福 福 Lotto"));
     p.setPen(QColor(90, 70, 80));
     p.setFont(font(12));
-    p.drawText(QRect(86, strip + 42, 215, 18), Qt::AlignLeft | Qt::AlignVCenter,
+    p.drawText(QRect(86, strip + 54, 215, 18), Qt::AlignLeft | Qt::AlignVCenter,
                QStringLiteral("로또 6/45 모의 추첨기"));
-    p.drawText(QRect(86, strip + 60, 215, 18), Qt::AlignLeft | Qt::AlignVCenter,
+    p.drawText(QRect(86, strip + 72, 215, 18), Qt::AlignLeft | Qt::AlignVCenter,
                QStringLiteral("돈은 한 푼도 안 들어요 ^^"));
     p.setPen(QPen(kInkLight, 1));
-    p.drawLine(QPointF(14, strip + 100.5), QPointF(w - 14, strip + 100.5));
+    p.drawLine(QPointF(14, strip + 112.5), QPointF(w - 14, strip + 112.5));
     p.setPen(kInkDark);
     p.setFont(font(17, true));
-    p.drawText(QRect(0, strip + 112, w, 30), Qt::AlignCenter, QStringLiteral("재미로만 하세요"));
+    p.drawText(QRect(0, strip + 124, w, 30), Qt::AlignCenter, QStringLiteral("재미로만 하세요"));
     p.setPen(QColor(110, 90, 100));
     p.setFont(font(11));
-    p.drawText(QRect(0, strip + 142, w, 18), Qt::AlignCenter, QStringLiteral("대박은 꿈에서나... 행운을 빕니다!"));
+    p.drawText(QRect(0, strip + 154, w, 18), Qt::AlignCenter, QStringLiteral("대박은 꿈에서나... 행운을 빕니다!"));
 
     // No drawn OK button: the picture shows only what answers the mouse, its
     // title strip and its close mark.

@@ -119,8 +119,8 @@ TEST(SlipArtworkTest, TheNoticeRunsAlongAFreeBand)
 TEST(AboutArtworkTest, ShowsNoButtonBelowItsText)
 {
     const QImage about = artwork::aboutPicture().toImage();
-    // The lower part of the picture, inside its border, is paper only.
-    EXPECT_TRUE(plain(about, QRect(2, 196, about.width() - 4, about.height() - 198)));
+    // Below the text, where an OK button would be, inside its border: paper only.
+    EXPECT_TRUE(plain(about, QRect(2, 202, about.width() - 4, about.height() - 204)));
 }
 
 } // namespace

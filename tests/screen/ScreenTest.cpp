@@ -13,6 +13,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <functional>
 
 namespace {
@@ -135,6 +136,8 @@ TEST(ScreenTest, BallDrawBarIsFilledInProportionWhileLabel1CountsOverIt)
         const QImage screen = screenImage();
         const double share = filledShare(screen, deviceRect(w.form.Progress3));
         const double expected = w.form.Progress3.Value() / 100.0;
+        std::printf("bar at the %s: %.3f of it filled on screen for the value %.1f\n", m.name, share,
+                    static_cast<double>(w.form.Progress3.Value()));
         EXPECT_NEAR(share, expected, 0.05)
             << "at the " << m.name << " the bar shows " << share << " filled for the value "
             << w.form.Progress3.Value() << " (Label1 reads " << w.form.Label1.Caption().toStdString()
