@@ -52,7 +52,10 @@ void Lotto::createDesign()
     setFont(face(artwork::koreanFamily(), 8.25f));
 
     setCaption(QStringLiteral("福 福 福 Lotto"));
-    setWindowIcon(QIcon(artwork::icon()));
+    QIcon chip;
+    for (const qreal ratio : {1.0, 2.0})
+        chip.addPixmap(artwork::icon(ratio));
+    setWindowIcon(chip);
     setWidth(layout::kFormWidth);
     setHeight(layout::kFormHeight);
     setBackColor(colors::kSysWindow);
