@@ -56,6 +56,11 @@ inline constexpr float kMiniLeft = 8560;
 inline constexpr float kCloseLeft = 8790;
 inline constexpr float kChromeSize = 255;
 
+// The scrolling notice runs along a free band of the slip at this Top.
+inline constexpr float kNoticeLeft = 8880;
+inline constexpr float kNoticeTop = 480;
+inline constexpr float kNoticeHeight = 195;
+
 // The ball tray of the side panel.
 inline constexpr std::array<float, 7> kBallLeft = {120, 600, 1080, 1560, 2040, 2520, 3000};
 inline constexpr float kBallTop = 120;

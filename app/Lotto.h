@@ -74,6 +74,8 @@ public:
 
     // ---- start-up ------------------------------------------------------------
     void Form_Load();
+    // Puts every picture on, drawn for a screen of this device pixel ratio.
+    void drawArtwork(qreal ratio);
 
     // ---- window chrome and hover looks ---------------------------------------
     void Form_MouseDown(short Button, short Shift, float X, float Y);
@@ -124,6 +126,9 @@ public:
     // ---- past draws ----------------------------------------------------------
     void BtnEx_Click();
     void LstTest_Click();
+
+protected:
+    void pixelRatioChanged(qreal ratio) override { drawArtwork(ratio); }
 
 private:
     void createDesign();

@@ -6,6 +6,7 @@
 #include "resources/Artwork.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 
 using namespace platform;
 
@@ -16,6 +17,17 @@ const QString kComboDash = QStringLiteral(" --------");
 void designLabel(Label& l, QWidget* container, float left, float top, float width, float height)
 {
     l.design(container, left, top, width, height);
+}
+
+// A face at a size in points (in pixels at 96 dpi, whatever the desktop says),
+// narrowed to stretch percent where the widest figure would not fit otherwise.
+QFont face(const QString& family, float points, int stretch = 100)
+{
+    QFont f(family);
+    f.setPixelSize(fontPixels(points));
+    if (stretch != 100)
+        f.setStretch(stretch);
+    return f;
 }
 
 } // namespace
@@ -31,20 +43,56 @@ Lotto::~Lotto() = default;
 
 void Lotto::createDesign()
 {
-    QFont base(artwork::koreanFamily());
-    base.setPixelSize(fontPixels(8.25f));  // the design's default, 8.25 pt
-    setFont(base);
+    // The window's font, 8.25 pt, which every control without a font of its
+    // own takes from its container.
+    for (const QString& family : {artwork::koreanFamily(), artwork::narrowFamily()})
+        if (!QFontDatabase::hasFamily(family))
+            qWarning("lotto: the font %s is missing (install fonts-nanum); texts will not fit their places",
+                     qPrintable(family));
+    setFont(face(artwork::koreanFamily(), 8.25f));
 
     setCaption(QStringLiteral("福 福 福 Lotto"));
-    setWindowIcon(QIcon(artwork::icon()));
+    QIcon chip;
+    for (const qreal ratio : {1.0, 2.0})
+        chip.addPixmap(artwork::icon(ratio));
+    setWindowIcon(chip);
     setWidth(layout::kFormWidth);
     setHeight(layout::kFormHeight);
     setBackColor(colors::kSysWindow);
-    setPicture(artwork::slipBackground());
 
     designWindow();
     designPanel();
     stackControls();
+    drawArtwork(devicePixelRatioF());
+}
+
+void Lotto::drawArtwork(qreal ratio)
+{
+    setPicture(artwork::slipBackground(ratio));
+    btnAMpic.setPicture(artwork::autoHover(ratio));
+    btnCMpic.setPicture(artwork::cancelHover(ratio));
+    btnACpic.setPicture(artwork::autoPressed(ratio));
+    btnCCpic.setPicture(artwork::cancelPressed(ratio));
+    imgTick.setPicture(artwork::tick(ratio));
+    Picture2.setPicture(artwork::aboutPicture(ratio));
+    Picture3.setPicture(artwork::ballTray(ratio));
+    for (int k = 0; k < PicBall.Count(); ++k)
+        PicBall[k].setPicture(k < 6 ? artwork::greenBall(ratio) : artwork::orangeBall(ratio));
+
+    // Copies already handed out (Form_Load's button faces, the ticks on
+    // chosen cells) follow their holders.
+    const auto follow = [](Image& copy, const Image& holder) {
+        if (copy.hasPicture())
+            copy.setPicture(holder.Picture());
+    };
+    for (int g = 0; g < layout::kGames; ++g) {
+        follow(btnAutoMove[g], btnAMpic);
+        follow(btnAutoClick[g], btnACpic);
+        follow(btnCancelMove[g], btnCMpic);
+        follow(btnCancelClick[g], btnCCpic);
+    }
+    for (auto& cell : imgNum)
+        follow(cell, imgTick);
 }
 
 void Lotto::designWindow()
@@ -66,17 +114,16 @@ void Lotto::designWindow()
 
     Progress1.design(this, 3885, 4440, 4200, 120);
 
-    const auto holder = [this](Image& img, float top, const QPixmap& picture, bool hand) {
+    const auto holder = [this](Image& img, float top, bool hand) {
         img.design(this, 9240, top, layout::kGameButtonWidth, layout::kGameButtonHeight);
-        img.setPicture(picture);
         img.setVisible(false);
         if (hand)
             img.setHandCursor();
     };
-    holder(btnAMpic, 120, artwork::autoHover(), true);
-    holder(btnCMpic, 480, artwork::cancelHover(), true);
-    holder(btnACpic, 840, artwork::autoPressed(), false);
-    holder(btnCCpic, 1200, artwork::cancelPressed(), false);
+    holder(btnAMpic, 120, true);
+    holder(btnCMpic, 480, true);
+    holder(btnACpic, 840, false);
+    holder(btnCCpic, 1200, false);
 
     for (int g = 0; g < layout::kGames; ++g) {
         const auto gameButton = [this](Image& img, float left, bool shown, bool hand,
@@ -109,7 +156,6 @@ void Lotto::designWindow()
     for (int i = 0; i < imgNum.Count(); ++i)
         imgNum[i].design(this, 0, 0, layout::kCellWidth, layout::kCellHeight);
     imgTick.design(this, 120, 4800, layout::kCellWidth, layout::kCellHeight);
-    imgTick.setPicture(artwork::tick());
 
     for (int k = 0; k < lblNum.Count(); ++k) {
         Label& l = lblNum[k];
@@ -137,7 +183,9 @@ void Lotto::designWindow()
     designLabel(Label2, this, 8240, 4425, 450, 255);
     Label2.setAlignment(Alignment::Center);
     Label2.setFontSize(9.75f);
-    designLabel(lblNotice, this, 8880, 480, 75, 195);
+    Label2.setFontName(artwork::narrowFamily());  // "100 %" in 30 pixels
+    Label2.setFontStretch(75);
+    designLabel(lblNotice, this, layout::kNoticeLeft, layout::kNoticeTop, 75, layout::kNoticeHeight);
     lblNotice.setForeColor(colors::kDarkBlue);
     lblNotice.setFontSize(8.25f);
     lblNotice.setFontBold(true);
@@ -152,7 +200,6 @@ void Lotto::designPanel()
 
     // The about picture and its grip and close mark.
     Picture2.design(&Picture1, 1440, 1200, layout::kAboutWidth, layout::kAboutHeight);
-    Picture2.setPicture(artwork::aboutPicture());
     Picture2.setVisible(false);
     designLabel(lblPicture2, &Picture2, 0, 0, 4455, layout::kAboutGripHeight);
     Image1.design(&Picture2, layout::kAboutCloseLeft, 0, layout::kAboutCloseWidth,
@@ -162,11 +209,9 @@ void Lotto::designPanel()
 
     // The ball tray.
     Picture3.design(&Picture1, 4760, 1720, 4215, 615);
-    Picture3.setPicture(artwork::ballTray());
     for (int k = 0; k < PicBall.Count(); ++k) {
         PicBall[k].design(&Picture3, layout::kBallLeft[k], layout::kBallTop, layout::kBallSize,
                           layout::kBallSize);
-        PicBall[k].setPicture(k < 6 ? artwork::greenBall() : artwork::orangeBall());
         PicBall[k].setBackColor(colors::kBlack);
         designLabel(lblBall[k], &PicBall[k], 30, 90, 270, 255);
         lblBall[k].setForeColor(colors::kWhite);
@@ -195,6 +240,9 @@ void Lotto::designPanel()
         down.setBackColor(colors::kWhite);
         down.setForeColor(colors::kBlack);
         down.setAlignment(Alignment::Center);
+        // A must-have number is in every ticket: up to six digits.
+        down.setFontName(artwork::narrowFamily());
+        down.setFontStretch(75);
     }
 
     // The purchase options.
@@ -221,6 +269,9 @@ void Lotto::designPanel()
     const auto combo = [this](ComboBox& c, float left, float top, const QString& text,
                               const QString& name) {
         c.design(&Frame1, left, top, 800, 315);
+        // The text field beside the arrow is 26 pixels wide: "----------"
+        // and "-이상-" fit it only narrowed.
+        c.setFont(face(artwork::koreanFamily(), 8.25f, 65));
         c.setText(text);
         c.setAccessibleName(name);
     };
@@ -253,26 +304,29 @@ void Lotto::designPanel()
         lv.setAccessibleName(name);
     };
     list(LstSpin, 75, 70, 4590, 3450, colors::kListGrey, QStringLiteral("구입한 복권"));
-    QFont dotum(artwork::koreanFamily());
-    dotum.setPixelSize(fontPixels(9.75f));
-    LstSpin.setFont(dotum);
+    LstSpin.setFont(face(artwork::koreanFamily(), 9.75f));
+    // Ticket numbers run to six digits in a column of 40 pixels.
+    LstSpin.setColumnFont(1, face(artwork::koreanFamily(), 9.75f, 72));
     list(LstResult, 4755, 2520, 4215, 2340, colors::kListGrey, QStringLiteral("당첨 결과"));
     list(LstTest, 4755, 2520, 4215, 2340, colors::kLightGrey, QStringLiteral("지난 당첨번호"));
     // Six numbers must fit their designed column: a narrower face than the
-    // window's does it at the same size.
-    QFont narrow(QStringLiteral("NanumBarunGothic"));
-    narrow.setPixelSize(fontPixels(8.25f));
-    LstResult.setFont(narrow);
-    LstTest.setFont(narrow);
+    // window's does it at the same size. Amounts run to nine digits and a
+    // sign in 67 pixels.
+    LstResult.setFont(face(artwork::narrowFamily(), 8.25f));
+    LstResult.setColumnFont(1, face(artwork::narrowFamily(), 8.25f, 87));
+    LstResult.setColumnFont(4, face(artwork::narrowFamily(), 8.25f, 72));
+    LstTest.setFont(face(artwork::narrowFamily(), 8.25f));
     LstTest.setVisible(false);
 
     Progress2.design(&Picture1, 120, 3600, 4550, 135);
     Progress3.design(&Picture1, 4755, 2355, 3670, 105);
     Progress4.design(&Picture1, 4800, 4880, 4150, 120);
     designLabel(Label1, &Picture1, 8420, 2325, 550, 255);
+    Label1.setFontName(artwork::narrowFamily());  // "99.9 %" in 37 pixels
 
     LstResultBaby.design(&Picture1, 4755, 4995, 4215, 1200);
     LstResultBaby.setBackColor(colors::kListGrey);
+    LstResultBaby.setFont(face(artwork::narrowFamily(), 8.25f));  // a billion won and a scroll bar
     LstResultBaby.setAccessibleName(QStringLiteral("결과 요약"));
 }
 

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <map>
 
 namespace artwork {
 
@@ -88,23 +89,23 @@ void drawChip(QPainter& p, const QRectF& r)
     p.restore();
 }
 
-QPixmap face(const QString& caption, Face look)
+QPixmap face(const QString& caption, Face look, qreal ratio)
 {
     const QRect r = pixels(0, 0, layout::kGameButtonWidth, layout::kGameButtonHeight);
     // The picture replaces the printed face, so it carries the paper too.
-    QPixmap pm = canvas(r.width(), r.height(), Qt::white);
+    QPixmap pm = canvas(r.width(), r.height(), ratio, Qt::white);
     QPainter p(&pm);
     smooth(p);
     drawFace(p, r, caption, look);
     return pm;
 }
 
-QPixmap drawAbout()
+QPixmap drawAbout(qreal ratio)
 {
     constexpr int w = 311;
     constexpr int h = 234;
     const int strip = platform::toPixels(layout::kAboutGripHeight);
-    QPixmap pm = canvas(w, h, QColor(252, 248, 244));
+    QPixmap pm = canvas(w, h, ratio, QColor(252, 248, 244));
     QPainter p(&pm);
     smooth(p);
 
@@ -131,27 +132,27 @@ QPixmap drawAbout()
     p.drawLine(x.topRight(), x.bottomLeft());
 
     // The message.
-    drawChip(p, QRectF(18, strip + 18, 54, 54));
+    drawChip(p, QRectF(18, strip + 30, 54, 54));
     p.setPen(kInk);
     p.setFont(font(19, true));
-    p.drawText(QRect(86, strip + 14, 215, 28), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("福 福 福 Lotto"));
+    p.drawText(QRect(86, strip + 26, 215, 28), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("福 福 福 Lotto"));
     p.setPen(QColor(90, 70, 80));
     p.setFont(font(12));
-    p.drawText(QRect(86, strip + 42, 215, 18), Qt::AlignLeft | Qt::AlignVCenter,
+    p.drawText(QRect(86, strip + 54, 215, 18), Qt::AlignLeft | Qt::AlignVCenter,
                QStringLiteral("로또 6/45 모의 추첨기"));
-    p.drawText(QRect(86, strip + 60, 215, 18), Qt::AlignLeft | Qt::AlignVCenter,
+    p.drawText(QRect(86, strip + 72, 215, 18), Qt::AlignLeft | Qt::AlignVCenter,
                QStringLiteral("돈은 한 푼도 안 들어요 ^^"));
     p.setPen(QPen(kInkLight, 1));
-    p.drawLine(QPointF(14, strip + 92.5), QPointF(w - 14, strip + 92.5));
+    p.drawLine(QPointF(14, strip + 112.5), QPointF(w - 14, strip + 112.5));
     p.setPen(kInkDark);
     p.setFont(font(17, true));
-    p.drawText(QRect(0, strip + 98, w, 30), Qt::AlignCenter, QStringLiteral("재미로만 하세요"));
+    p.drawText(QRect(0, strip + 124, w, 30), Qt::AlignCenter, QStringLiteral("재미로만 하세요"));
     p.setPen(QColor(110, 90, 100));
     p.setFont(font(11));
-    p.drawText(QRect(0, strip + 126, w, 18), Qt::AlignCenter, QStringLiteral("대박은 꿈에서나... 행운을 빕니다!"));
+    p.drawText(QRect(0, strip + 154, w, 18), Qt::AlignCenter, QStringLiteral("대박은 꿈에서나... 행운을 빕니다!"));
 
-    // An OK button, just for looks.
-    drawFace(p, QRectF((w - 80) / 2.0, h - 34, 80, 24), QStringLiteral("확 인"), Face::Hover);
+    // No drawn OK button: the picture shows only what answers the mouse, its
+    // title strip and its close mark.
 
     p.setPen(QPen(kInkDark, 1));
     p.setBrush(Qt::NoBrush);
@@ -159,9 +160,9 @@ QPixmap drawAbout()
     return pm;
 }
 
-QPixmap drawTray()
+QPixmap drawTray(qreal ratio)
 {
-    QPixmap pm = canvas(kTrayWidth, kTrayHeight);
+    QPixmap pm = canvas(kTrayWidth, kTrayHeight, ratio);
     QPainter p(&pm);
     for (int y = 0; y < kTrayHeight; ++y)
         p.fillRect(QRect(0, y, kTrayWidth, 1), trayAt((y + 0.5) / kTrayHeight));
@@ -170,11 +171,11 @@ QPixmap drawTray()
     return pm;
 }
 
-QPixmap drawBallPicture(const BallColors& colors)
+QPixmap drawBallPicture(const BallColors& colors, qreal ratio)
 {
     const int side = platform::toPixels(layout::kBallSize);
     const int top = platform::toPixels(layout::kBallTop);
-    QPixmap pm = canvas(side, side);
+    QPixmap pm = canvas(side, side, ratio);
     QPainter p(&pm);
     for (int y = 0; y < side; ++y)
         p.fillRect(QRect(0, y, side, 1), trayAt((top + y + 0.5) / kTrayHeight));
@@ -183,10 +184,10 @@ QPixmap drawBallPicture(const BallColors& colors)
     return pm;
 }
 
-QPixmap drawTick()
+QPixmap drawTick(qreal ratio)
 {
     const QRect cell = pixels(0, 0, layout::kCellWidth, layout::kCellHeight);
-    QPixmap pm = canvas(cell.width(), cell.height());
+    QPixmap pm = canvas(cell.width(), cell.height(), ratio);
     QPainter p(&pm);
     smooth(p);
     // A translucent marker stroke: the printed number still shows through.
@@ -201,9 +202,9 @@ QPixmap drawTick()
     return pm;
 }
 
-QPixmap drawIcon(int size = 32)
+QPixmap drawIcon(int size, qreal ratio)
 {
-    QPixmap pm = canvas(size, size);
+    QPixmap pm = canvas(size, size, ratio);
     QPainter p(&pm);
     smooth(p);
     drawChip(p, QRectF(0, 0, size, size));
@@ -213,19 +214,88 @@ QPixmap drawIcon(int size = 32)
 } // namespace
 
 QString koreanFamily() { return QStringLiteral("NanumGothic"); }
+QString narrowFamily() { return QStringLiteral("NanumBarunGothic"); }
 
-// Each picture is drawn once, on first use.
-QPixmap slipBackground() { static const QPixmap pm = drawSlip(); return pm; }
-QPixmap icon() { static const QPixmap pm = drawIcon(); return pm; }
-QPixmap iconAt(int size) { return drawIcon(size); }
-QPixmap aboutPicture() { static const QPixmap pm = drawAbout(); return pm; }
-QPixmap ballTray() { static const QPixmap pm = drawTray(); return pm; }
-QPixmap greenBall() { static const QPixmap pm = drawBallPicture(kGreen); return pm; }
-QPixmap orangeBall() { static const QPixmap pm = drawBallPicture(kOrange); return pm; }
-QPixmap autoHover() { static const QPixmap pm = face(QStringLiteral("자동"), Face::Hover); return pm; }
-QPixmap autoPressed() { static const QPixmap pm = face(QStringLiteral("자동"), Face::Pressed); return pm; }
-QPixmap cancelHover() { static const QPixmap pm = face(QStringLiteral("취소"), Face::Hover); return pm; }
-QPixmap cancelPressed() { static const QPixmap pm = face(QStringLiteral("취소"), Face::Pressed); return pm; }
-QPixmap tick() { static const QPixmap pm = drawTick(); return pm; }
+namespace {
+
+// Each picture is drawn once per pixel ratio, on first use.
+template <class Draw>
+QPixmap drawnOnce(std::map<qreal, QPixmap>& drawn, qreal ratio, Draw draw)
+{
+    auto it = drawn.find(ratio);
+    if (it == drawn.end())
+        it = drawn.emplace(ratio, draw(ratio)).first;
+    return it->second;
+}
+
+} // namespace
+
+QPixmap slipBackground(qreal ratio)
+{
+    static std::map<qreal, QPixmap> drawn;
+    return drawnOnce(drawn, ratio, [](qreal r) { return drawSlip(r); });
+}
+
+QPixmap icon(qreal ratio)
+{
+    static std::map<qreal, QPixmap> drawn;
+    return drawnOnce(drawn, ratio, [](qreal r) { return drawIcon(32, r); });
+}
+
+QPixmap iconAt(int size) { return drawIcon(size, 1); }
+
+QPixmap aboutPicture(qreal ratio)
+{
+    static std::map<qreal, QPixmap> drawn;
+    return drawnOnce(drawn, ratio, [](qreal r) { return drawAbout(r); });
+}
+
+QPixmap ballTray(qreal ratio)
+{
+    static std::map<qreal, QPixmap> drawn;
+    return drawnOnce(drawn, ratio, [](qreal r) { return drawTray(r); });
+}
+
+QPixmap greenBall(qreal ratio)
+{
+    static std::map<qreal, QPixmap> drawn;
+    return drawnOnce(drawn, ratio, [](qreal r) { return drawBallPicture(kGreen, r); });
+}
+
+QPixmap orangeBall(qreal ratio)
+{
+    static std::map<qreal, QPixmap> drawn;
+    return drawnOnce(drawn, ratio, [](qreal r) { return drawBallPicture(kOrange, r); });
+}
+
+QPixmap autoHover(qreal ratio)
+{
+    static std::map<qreal, QPixmap> drawn;
+    return drawnOnce(drawn, ratio, [](qreal r) { return face(QStringLiteral("자동"), Face::Hover, r); });
+}
+
+QPixmap autoPressed(qreal ratio)
+{
+    static std::map<qreal, QPixmap> drawn;
+    return drawnOnce(drawn, ratio, [](qreal r) { return face(QStringLiteral("자동"), Face::Pressed, r); });
+}
+
+QPixmap cancelHover(qreal ratio)
+{
+    static std::map<qreal, QPixmap> drawn;
+    return drawnOnce(drawn, ratio, [](qreal r) { return face(QStringLiteral("취소"), Face::Hover, r); });
+}
+
+QPixmap cancelPressed(qreal ratio)
+{
+    static std::map<qreal, QPixmap> drawn;
+    return drawnOnce(drawn, ratio, [](qreal r) { return face(QStringLiteral("취소"), Face::Pressed, r); });
+}
+
+QPixmap tick(qreal ratio)
+{
+    static std::map<qreal, QPixmap> drawn;
+    return drawnOnce(drawn, ratio, [](qreal r) { return drawTick(r); });
+}
 
 } // namespace artwork

@@ -30,9 +30,10 @@ void smooth(QPainter& p)
     p.setRenderHint(QPainter::SmoothPixmapTransform);
 }
 
-QPixmap canvas(int w, int h, const QColor& fill)
+QPixmap canvas(int w, int h, qreal ratio, const QColor& fill)
 {
-    QPixmap pm(w, h);
+    QPixmap pm(qRound(w * ratio), qRound(h * ratio));
+    pm.setDevicePixelRatio(ratio);
     pm.fill(fill);
     return pm;
 }

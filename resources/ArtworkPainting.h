@@ -31,13 +31,14 @@ enum class Face { Plain, Hover, Pressed };
 QRect pixels(float left, float top, float width, float height);
 QFont font(int pixelSize, bool bold = false);
 void smooth(QPainter& p);
-QPixmap canvas(int w, int h, const QColor& fill = Qt::transparent);
+// A picture of w x h logical pixels for a screen of the given pixel ratio.
+QPixmap canvas(int w, int h, qreal ratio, const QColor& fill = Qt::transparent);
 
 void drawBall(QPainter& p, QPointF centre, double radius, const BallColors& c);
 // One face of a game-row button; the slip prints the plain face, the hover
 // and pressed faces are pictures laid over it.
 void drawFace(QPainter& p, const QRectF& r, const QString& caption, Face face);
 
-QPixmap drawSlip();
+QPixmap drawSlip(qreal ratio);
 
 } // namespace artwork::detail

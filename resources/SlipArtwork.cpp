@@ -52,9 +52,25 @@ QRect gameContent(int game)
 }
 
 constexpr int kTitleHeight = 24;
-constexpr int kPanelTop = 26;
-constexpr int kHeaderBottom = 46;
 constexpr int kPanelBottom = 285;
+constexpr QColor kBandTint(255, 246, 249);
+
+// The band between the title and the game panels is left free of print: the
+// notice scrolls along it, and must read cleanly over a flat colour.
+QRect noticeBand(int width)
+{
+    const int bottom = cellRect(0, 1).top() - 3;
+    return {0, kTitleHeight, width, bottom - kTitleHeight};
+}
+
+// Each game's name goes where its last row of numbers ends (43, 44, 45 leave
+// four cells free).
+QRect gameName(int game)
+{
+    const QRect first = pixels(layout::cellLeft(game, 3), layout::cellTop(6), layout::kCellWidth, layout::kCellHeight);
+    const QRect last = pixels(layout::cellLeft(game, 6), layout::cellTop(6), layout::kCellWidth, layout::kCellHeight);
+    return first.united(last);
+}
 
 void drawTitle(QPainter& p, int width)
 {
@@ -100,33 +116,28 @@ void drawGame(QPainter& p, int game, int panelLeft, int panelRight)
     const QRect content = gameContent(game);
 
     p.save();
-    const QRectF panel(panelLeft + 0.5, kPanelTop + 0.5, panelRight - panelLeft - 1, kPanelBottom - kPanelTop - 1);
+    const int panelTop = noticeBand(0).bottom() + 1;
+    const QRectF panel(panelLeft + 0.5, panelTop + 0.5, panelRight - panelLeft - 1, kPanelBottom - panelTop - 1);
     p.setPen(QPen(kInkLight, 1));
     p.setBrush(Qt::white);
     p.drawRoundedRect(panel, 3, 3);
 
-    // Header: the game's letter in a disc and its name.
-    const QPointF disc(panelLeft + 11.5, (kPanelTop + kHeaderBottom) / 2.0 + 0.5);
+    // The number field.
+    const QRect cells = cellRect(game, 1).united(cellRect(game, 45)).united(cellRect(game, 7));
     p.setPen(Qt::NoPen);
+    p.setBrush(kPaperTint);
+    p.drawRoundedRect(QRectF(cells).adjusted(-2.5, -1.5, 2.5, 2.5), 3, 3);
+
+    // The game's letter in a disc and its name, after its last numbers.
+    const QRect name = gameName(game);
+    const QPointF disc(name.left() + 8.5, QRectF(name).center().y());
     p.setBrush(kInk);
     p.drawEllipse(disc, 7.5, 7.5);
     p.setPen(Qt::white);
     p.setFont(font(11, true));
     p.drawText(QRectF(disc.x() - 7.5, disc.y() - 7.5, 15, 15), Qt::AlignCenter, letters[game]);
     p.setPen(kInk);
-    p.setFont(font(11, true));
-    p.drawText(QRect(panelLeft + 22, kPanelTop, 60, kHeaderBottom - kPanelTop), Qt::AlignVCenter | Qt::AlignLeft,
-               QStringLiteral("%1게임").arg(game + 1));
-    p.setPen(kInkLight.darker(115));
-    p.setFont(font(9));
-    p.drawText(QRect(panelLeft, kPanelTop, panelRight - panelLeft - 5, kHeaderBottom - kPanelTop),
-               Qt::AlignVCenter | Qt::AlignRight, QStringLiteral("1,000원"));
-
-    // The number field.
-    const QRect cells = cellRect(game, 1).united(cellRect(game, 45)).united(cellRect(game, 7));
-    p.setPen(Qt::NoPen);
-    p.setBrush(kPaperTint);
-    p.drawRoundedRect(QRectF(cells).adjusted(-2.5, -2.5, 2.5, 2.5), 3, 3);
+    p.drawText(name.adjusted(19, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft, QStringLiteral("%1게임").arg(game + 1));
     p.setFont(font(8, false));
     for (int m = 1; m <= layout::kNumbers; ++m) {
         const QRectF cell = QRectF(cellRect(game, m)).adjusted(0.5, 0.5, -0.5, -0.5);
@@ -206,14 +217,15 @@ void drawBottomStrip(QPainter& p, int width, int height)
 
 } // namespace
 
-QPixmap drawSlip()
+QPixmap drawSlip(qreal ratio)
 {
     const int w = layout::kSlipPixelsWide;
     const int h = layout::kSlipPixelsHigh;
-    QPixmap pm = canvas(w, h, Qt::white);
+    QPixmap pm = canvas(w, h, ratio, Qt::white);
     QPainter p(&pm);
     smooth(p);
     drawTitle(p, w);
+    p.fillRect(noticeBand(w), kBandTint);
 
     // Neighbouring panels meet half-way between their printed contents.
     std::array<QRect, layout::kGames> content{};

@@ -1,6 +1,7 @@
 #include "app/platform/Controls.h"
 
 #include <QAbstractItemView>
+#include <QPainter>
 #include <QSignalBlocker>
 
 namespace platform {
@@ -8,13 +9,36 @@ namespace platform {
 CommandButton::CommandButton()
 {
     setFocusPolicy(Qt::TabFocus);
-    setStyleSheet(QStringLiteral(
-        "QPushButton { background: #ffffff; border: 1px solid #7a7a7a; border-radius: 2px; }"
-        "QPushButton:hover { border-color: #3b6fb6; }"
-        "QPushButton:pressed { background: #dcdcdc; }"));
+    // Painted here rather than by a style sheet: a style sheet set before the
+    // button has its container would pin the desktop's font on it.
+    setAttribute(Qt::WA_Hover);
 }
 
-TextBox::TextBox() { setStyleSheet(QStringLiteral("QLineEdit { color: black; }")); }
+void CommandButton::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF face = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    p.setPen(QPen(underMouse() && isEnabled() ? QColor(0x3b, 0x6f, 0xb6) : QColor(0x7a, 0x7a, 0x7a), 1));
+    p.setBrush(isDown() ? QColor(0xdc, 0xdc, 0xdc) : QColor(Qt::white));
+    p.drawRoundedRect(face, 2, 2);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    if (hasFocus()) {
+        p.setPen(QPen(QColor(0x3b, 0x6f, 0xb6), 1, Qt::DotLine));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(rect().adjusted(2, 2, -3, -3));
+    }
+    p.setPen(isEnabled() ? QColor(Qt::black) : QColor(0x90, 0x90, 0x90));
+    p.drawText(rect(), Qt::AlignCenter | Qt::TextShowMnemonic, text());
+}
+
+TextBox::TextBox()
+{
+    QPalette pal = palette();
+    pal.setColor(QPalette::Text, Qt::black);
+    pal.setColor(QPalette::Base, Qt::white);
+    setPalette(pal);
+}
 
 ComboBox::ComboBox()
 {
@@ -83,8 +107,13 @@ void ProgressBar::setValue(float v)
 {
     value_ = v;
     const int shown = static_cast<int>(std::lround(std::clamp(v, 0.0f, 100.0f) * 10.0f));
-    if (shown != QProgressBar::value())
-        QProgressBar::setValue(shown);
+    if (shown == QProgressBar::value())
+        return;
+    QProgressBar::setValue(shown);
+    // QProgressBar repaints only when the value moved a chunk away from what it
+    // last painted, and a neighbour repainting a sliver of the bar counts as
+    // painted: the bar then keeps showing an old fill. Ask for all of it.
+    update();
 }
 
 Timer::Timer()

@@ -23,6 +23,9 @@ public:
         setText(c);
         setAccessibleName(c);
     }
+
+protected:
+    void paintEvent(QPaintEvent*) override;
 };
 
 class TextBox : public Control<QLineEdit> {

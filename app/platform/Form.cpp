@@ -1,5 +1,6 @@
 #include "app/platform/Form.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
@@ -10,6 +11,32 @@ Form::Form()
 {
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_NoMousePropagation);
+}
+
+bool Form::event(QEvent* e)
+{
+    const bool handled = MouseSurface::event(e);
+    switch (e->type()) {
+    case QEvent::Show:
+    case QEvent::ScreenChangeInternal:
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+    case QEvent::DevicePixelRatioChange:
+#endif
+        followPixelRatio();
+        break;
+    default:
+        break;
+    }
+    return handled;
+}
+
+void Form::followPixelRatio()
+{
+    // The background picture tells what ratio the pictures were drawn for.
+    const qreal ratio = devicePixelRatioF();
+    if (picture_.isNull() || qFuzzyCompare(picture_.devicePixelRatio(), ratio))
+        return;
+    pixelRatioChanged(ratio);
 }
 
 void Form::setWidth(Twips w)
@@ -51,8 +78,18 @@ void Form::centreOnScreen()
     const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
     if (!s)
         return;
-    const QRect area = s->availableGeometry();
-    move(area.center() - QPoint(toPixels(width_) / 2, toPixels(height_) / 2));
+    move(startPlace(QSize(toPixels(width_), toPixels(height_)), s->availableGeometry()));
+}
+
+QPoint startPlace(QSize window, const QRect& area)
+{
+    int x = area.left() + (area.width() - window.width()) / 2;
+    int y = area.top() + (area.height() - window.height()) / 2;
+    if (window.width() > area.width())
+        x = area.right() + 1 - window.width();
+    if (window.height() > area.height())
+        y = area.top();
+    return {x, y};
 }
 
 void Form::paintEvent(QPaintEvent*)
@@ -61,6 +98,10 @@ void Form::paintEvent(QPaintEvent*)
     p.fillRect(rect(), toQColor(backColor_));
     if (!picture_.isNull())
         p.drawPixmap(0, 0, picture_);
+    // A ratio that changed without a screen change still gets its pictures,
+    // once this paint is over.
+    if (!picture_.isNull() && !qFuzzyCompare(picture_.devicePixelRatio(), devicePixelRatioF()))
+        QMetaObject::invokeMethod(this, &Form::followPixelRatio, Qt::QueuedConnection);
 }
 
 } // namespace platform

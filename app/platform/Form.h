@@ -25,18 +25,28 @@ public:
     // 0 normal, 1 minimised.
     int WindowState() const { return isMinimized() ? 1 : 0; }
     void setWindowState(int state);
-    // Centres the window on the screen it is on.
+    // Centres the window within the free area of the screen it is on.
     void centreOnScreen();
 
 protected:
     void paintEvent(QPaintEvent*) override;
+    bool event(QEvent* e) override;
+    // The window now shows on a screen of another device pixel ratio: the
+    // pictures drawn for the old one are to be drawn again for this one.
+    virtual void pixelRatioChanged(qreal ratio) { Q_UNUSED(ratio) }
 
 private:
+    void followPixelRatio();
     void applySize();
     Twips width_ = 0;
     Twips height_ = 0;
     QPixmap picture_;
     OleColor backColor_ = colors::kSysWindow;
 };
+
+// Where a window of this size starts in a screen's free area: centred, but one
+// larger than the area keeps its top edge, and its right end with the
+// minimise and close marks, inside the area.
+QPoint startPlace(QSize window, const QRect& area);
 
 } // namespace platform

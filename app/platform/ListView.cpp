@@ -1,13 +1,49 @@
 #include "app/platform/ListView.h"
 
+#include <QApplication>
+#include <QFontMetrics>
 #include <QHeaderView>
+#include <QPainter>
+#include <QStyledItemDelegate>
 #include <QMetaObject>
 
 namespace platform {
 
 namespace {
 const QString kEmpty;
-}
+
+// Draws a cell's text with the narrow margins of the list rather than the
+// style's, so that the widest texts fit their fixed columns.
+class CellDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyleOptionViewItem opt = option;
+        initStyleOption(&opt, index);
+        const QString text = opt.text;
+        opt.text.clear();
+        const QWidget* widget = opt.widget;
+        QStyle* style = widget ? widget->style() : QApplication::style();
+        style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
+
+        const QPalette::ColorGroup group = !(opt.state & QStyle::State_Enabled) ? QPalette::Disabled
+                                           : (opt.state & QStyle::State_Active) ? QPalette::Active
+                                                                                : QPalette::Inactive;
+        const bool selected = opt.state & QStyle::State_Selected;
+        const QRect room = opt.rect.adjusted(ListView::kCellMargin, 0, -ListView::kCellMargin, 0);
+        painter->save();
+        painter->setFont(opt.font);
+        painter->setPen(opt.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
+        const QFontMetrics fm(opt.font);
+        painter->drawText(room, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                          fm.elidedText(text, Qt::ElideRight, room.width()));
+        painter->restore();
+    }
+};
+
+} // namespace
 
 int ListModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : published_; }
 
@@ -18,9 +54,22 @@ int ListModel::columnCount(const QModelIndex& parent) const
 
 QVariant ListModel::data(const QModelIndex& index, int role) const
 {
+    if (role == Qt::FontRole) {
+        if (index.column() >= 0 && index.column() < kMaxColumns)
+            if (const auto& f = fonts_[static_cast<std::size_t>(index.column())])
+                return *f;
+        return {};
+    }
     if (role != Qt::DisplayRole && role != Qt::AccessibleTextRole)
         return {};
     return cell(index.row(), index.column());
+}
+
+void ListModel::setColumnFont(int column, const QFont& font)
+{
+    fonts_.at(static_cast<std::size_t>(column)) = font;
+    if (published_ > 0 && column < columns())
+        emit dataChanged(index(0, column), index(published_ - 1, column), {Qt::FontRole});
 }
 
 QVariant ListModel::headerData(int section, Qt::Orientation o, int role) const
@@ -124,6 +173,7 @@ ListItem ListItemCollection::Item(int index) const
 ListView::ListView()
 {
     setModel(&model_);
+    setItemDelegate(new CellDelegate(this));
     setRootIsDecorated(false);
     setItemsExpandable(false);
     setUniformRowHeights(true);

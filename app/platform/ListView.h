@@ -3,6 +3,7 @@
 #include "app/platform/Control.h"
 
 #include <QAbstractTableModel>
+#include <QFont>
 #include <QTreeView>
 #include <array>
 #include <optional>
@@ -39,7 +40,15 @@ public:
     // Announces rows stored since the last announcement.
     void publish();
 
+    // A column may show its texts in a face of its own (from 0).
+    void setColumnFont(int column, const QFont& font);
+    const std::optional<QFont>& columnFont(int column) const
+    {
+        return fonts_.at(static_cast<std::size_t>(column));
+    }
+
 private:
+    std::array<std::optional<QFont>, kMaxColumns> fonts_;
     std::vector<Row> rows_;
     std::vector<QString> headers_;
     int published_ = 0;
@@ -106,6 +115,12 @@ public:
     void select(int index);
     void setBackColor(OleColor c);
     void setForeColor(OleColor c);
+    // The face of column n (from 1): its own, or the list's.
+    void setColumnFont(int column, const QFont& font) { model_.setColumnFont(column - 1, font); }
+    QFont columnFont(int column) const { return model_.columnFont(column - 1).value_or(font()); }
+    // Room left and right of a cell's text, in pixels: little, as the columns
+    // are narrow and their widths fixed.
+    static constexpr int kCellMargin = 2;
     ListModel& model() { return model_; }
     const std::vector<Twips>& columnWidths() const { return widths_; }
 

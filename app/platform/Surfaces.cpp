@@ -5,11 +5,7 @@
 
 namespace platform {
 
-Label::Label() : Control<MouseSurface>(Layer::Lightweight)
-{
-    family_ = font().family();
-    applyFont();
-}
+Label::Label() : Control<MouseSurface>(Layer::Lightweight) {}
 
 void Label::setCaption(const QString& text)
 {
@@ -37,10 +33,16 @@ void Label::setAutoSize(bool on)
 
 void Label::setFontBold(bool bold)
 {
-    if (bold_ == bold)
+    if (boldSet_ && bold_ == bold)
         return;
     bold_ = bold;
+    boldSet_ = true;
     applyFont();
+}
+
+float Label::FontSize() const
+{
+    return fontSize_ > 0 ? fontSize_ : static_cast<float>(font().pixelSize()) * 72.0f / 96.0f;
 }
 
 void Label::setFontSize(float points)
@@ -57,11 +59,24 @@ void Label::setFontName(const QString& family)
     applyFont();
 }
 
+void Label::setFontStretch(int percent)
+{
+    stretch_ = percent;
+    applyFont();
+}
+
 void Label::applyFont()
 {
-    QFont f(family_);
-    f.setPixelSize(fontPixels(fontSize_));
-    f.setBold(bold_);
+    // Only what was set is the label's own; the rest follows the container.
+    QFont f;
+    if (!family_.isEmpty())
+        f.setFamily(family_);
+    if (fontSize_ > 0)
+        f.setPixelSize(fontPixels(fontSize_));
+    if (boldSet_)
+        f.setBold(bold_);
+    if (stretch_ > 0)
+        f.setStretch(stretch_);
     setFont(f);
     if (autoSize_)
         fitToCaption();

@@ -30,11 +30,15 @@ public:
     // The width follows the caption (the notice banner grows with its text).
     void setAutoSize(bool on);
 
+    // A label without a font of its own shows its container's (the window's)
+    // font; each of these gives it its own size, weight or face from then on.
     bool FontBold() const { return bold_; }
     void setFontBold(bool bold);
-    float FontSize() const { return fontSize_; }
+    float FontSize() const;
     void setFontSize(float points);
     void setFontName(const QString& family);
+    // Narrows the face (percent) where the widest text would not fit otherwise.
+    void setFontStretch(int percent);
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -51,8 +55,10 @@ private:
     bool autoSize_ = false;
     Alignment alignment_ = Alignment::Left;
     bool bold_ = false;
-    float fontSize_ = 9.0f;
-    QString family_;
+    bool boldSet_ = false;
+    float fontSize_ = 0.0f;  // 0: the container's size
+    QString family_;         // empty: the container's face
+    int stretch_ = 0;        // 0: the face's own width
 };
 
 // An image: its picture drawn unscaled, or, without a picture, an invisible
