@@ -12,7 +12,10 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <vector>
+
+class KeyboardReach;
 
 class Lotto : public platform::Form {
     Q_OBJECT
@@ -79,6 +82,7 @@ public:
     void Form_MouseDown(short Button, short Shift, float X, float Y);
     void Form_MouseMove(short Button, short Shift, float X, float Y);
     void btnClose_Click();
+    void Form_QueryUnload(short& Cancel);
     void btnMini_Click();
     void btnAuto_MouseMove(short Index, short Button, short Shift, float X, float Y);
     void btnCancel_MouseMove(short Index, short Button, short Shift, float X, float Y);
@@ -125,6 +129,9 @@ public:
     void BtnEx_Click();
     void LstTest_Click();
 
+protected:
+    void QueryUnload(short& Cancel) override { Form_QueryUnload(Cancel); }
+
 private:
     void createDesign();
     void designWindow();
@@ -137,4 +144,7 @@ private:
     void ballDrawStep(int t);
     void singlePickStep(int game, int t);
     void allGamesPickStep(int t);
+
+    // Last, so it lets go of the controls before they go.
+    std::unique_ptr<KeyboardReach> keyboardReach_;
 };

@@ -153,7 +153,6 @@ TEST_F(PurchaseTest, RefusalsShowTheirMessageAndKeepThePreviousPurchase)
         {"letters", "abc", {}, kNotANumber, {}, ""},
         {"above 100,000", "100001", {}, kTooMany, {}, "100001"},
         {"beyond 32 bits", "1e10", {}, kTooMany, {}, "1e10"},
-        {"beyond 32 bits below zero", "-1e10", {}, kTooMany, {}, "-1e10"},
         {"long run declined", "10001", {}, kLongRun, {}, "10001", rt::MsgBoxResult::No},
         {"first excluded is must-have", "5", {7, -1, 7, -1}, kFirstClash, {7, -1, 7, -1}, "5"},
         {"first excluded is second must-have", "5", {3, 7, 7, 0}, kFirstClash, {3, 7, 7, 0}, "5"},
@@ -202,6 +201,8 @@ TEST_F(PurchaseTest, CountDecidesHowManyTicketsAndWhetherToAsk)
         std::optional<rt::MsgBoxResult> answer = std::nullopt;
     } const cases[] = {
         {"0", 0},          {"-5", 0},    {"2.5", 2},         {"3.5", 4},
+        // Below zero is no ticket, however far below: never the too-many answer.
+        {"-1e10", 0},      {"-2147483649", 0},                {"-1e300", 0},
         {"10000", 10000},  {"10001", 10001, rt::MsgBoxResult::Yes},
         {"100000", 100000, rt::MsgBoxResult::Yes},
     };

@@ -1,5 +1,6 @@
 #include "app/platform/Form.h"
 
+#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
@@ -53,6 +54,27 @@ void Form::centreOnScreen()
         return;
     const QRect area = s->availableGeometry();
     move(area.center() - QPoint(toPixels(width_) / 2, toPixels(height_) / 2));
+}
+
+void Form::Unload()
+{
+    unloading_ = true;
+    close();
+    unloading_ = false;
+}
+
+void Form::closeEvent(QCloseEvent* event)
+{
+    if (unloading_) {
+        event->accept();
+        return;
+    }
+    short cancel = 0;
+    QueryUnload(cancel);
+    if (cancel != 0)
+        event->ignore();
+    else
+        event->accept();
 }
 
 void Form::paintEvent(QPaintEvent*)

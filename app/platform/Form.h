@@ -27,9 +27,15 @@ public:
     void setWindowState(int state);
     // Centres the window on the screen it is on.
     void centreOnScreen();
+    // Closes the window without asking QueryUnload: the program's own close.
+    void Unload();
 
 protected:
     void paintEvent(QPaintEvent*) override;
+    // Any other close (the window manager's close, Alt+F4, logging out) asks
+    // this first; Cancel left at 0 lets the window close.
+    virtual void QueryUnload(short& Cancel) { Cancel = 0; }
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void applySize();
@@ -37,6 +43,7 @@ private:
     Twips height_ = 0;
     QPixmap picture_;
     OleColor backColor_ = colors::kSysWindow;
+    bool unloading_ = false;
 };
 
 } // namespace platform
