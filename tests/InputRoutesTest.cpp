@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <functional>
 #include <set>
 
 using testing_support::FormTest;
@@ -251,6 +252,78 @@ TEST_F(InputRoutesTest, TheFilterAppliedIsTheOneTheBoxShows)
     for (int t = 0; t < 20; ++t)
         EXPECT_TRUE(form.arrTicket[static_cast<std::size_t>(t)].split('#').contains("13"))
             << form.arrTicket[static_cast<std::size_t>(t)].toStdString();
+}
+
+TEST_F(InputRoutesTest, TheTallyBoardLightsTheSelectedTicket)
+{
+    raisePanel();
+    form.TxtNum.setText(QStringLiteral("6"));
+    form.Btnbuy_Click();
+    QCoreApplication::processEvents();  // the rows reach the view
+    QWidget* vp = form.LstSpin.viewport();
+    const auto rowAt = [&](int row) {
+        return form.LstSpin.visualRect(form.LstSpin.model().index(row - 1, 1)).center();
+    };
+    const auto lit = [&] {
+        std::set<int> numbers;
+        for (int m = 0; m < 45; ++m)
+            if (form.NumUp[m].BackColor() == platform::colors::kLightOrange)
+                numbers.insert(m + 1);
+        return numbers;
+    };
+    const auto ticket = [&](int row) {
+        std::set<int> numbers;
+        for (const QString& n : form.arrTicket[static_cast<std::size_t>(row - 1)].split('#'))
+            if (!n.isEmpty())
+                numbers.insert(n.toInt());
+        return numbers;
+    };
+    struct Gesture {
+        const char* what;
+        std::function<void()> act;
+        int row;
+    };
+    const Gesture gestures[] = {
+        {"click on ticket 2", [&] { QTest::mouseClick(vp, Qt::LeftButton, {}, rowAt(2)); }, 2},
+        {"Ctrl+click on it", [&] { QTest::mouseClick(vp, Qt::LeftButton, Qt::ControlModifier, rowAt(2)); },
+         2},
+        {"press on ticket 1, release on ticket 4",
+         [&] {
+             QTest::mousePress(vp, Qt::LeftButton, {}, rowAt(1));
+             QTest::mouseMove(vp, rowAt(4));
+             QTest::mouseRelease(vp, Qt::LeftButton, {}, rowAt(4));
+         },
+         4},
+        {"arrow down", [&] { QTest::keyClick(&form.LstSpin, Qt::Key_Down); }, 5},
+    };
+    for (const Gesture& g : gestures) {
+        SCOPED_TRACE(g.what);
+        g.act();
+        ASSERT_TRUE(form.LstSpin.SelectedItem().has_value());
+        EXPECT_EQ(form.LstSpin.SelectedItem()->Index(), g.row);
+        EXPECT_EQ(lit(), ticket(g.row));
+    }
+}
+
+TEST_F(InputRoutesTest, TypedSumBoundsFollowTheCompletedText)
+{
+    // The field completes "1" to "100" with "00" selected; typing on replaces it.
+    platform::ComboBox& box = form.ComNumSum[0];
+    QLineEdit* field = box.lineEdit();
+    raisePanel();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    box.setFocus();
+    const std::pair<QString, QString> cases[] = {{"150", "150"}, {"1", "100"}, {"20", "200"}};
+    for (const auto& [typed, shown] : cases) {
+        SCOPED_TRACE(typed.toStdString());
+        field->selectAll();
+        QTest::keyClicks(field, typed);
+        EXPECT_EQ(box.Text(), shown);
+        EXPECT_EQ(box.ListIndex(), box.findText(shown));
+        QTest::keyClick(field, Qt::Key_Return);
+        EXPECT_EQ(box.Text(), shown);
+        EXPECT_EQ(box.ListIndex(), shown.toInt() - 99);
+    }
 }
 
 TEST_F(InputRoutesTest, FocusLeavingATypedNonItemShowsTheDesignText)

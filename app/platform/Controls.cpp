@@ -35,15 +35,10 @@ void ComboBox::setText(const QString& t)
     setEditText(t);
 }
 
+// The field is left as the user has it (cursor, completion) while typing.
 void ComboBox::followText(const QString& text)
 {
     listIndex_ = findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    if (listIndex_ >= 0 && currentIndex() != listIndex_) {
-        const QSignalBlocker block(this);
-        const int cursor = lineEdit()->cursorPosition();
-        setCurrentIndex(listIndex_);
-        lineEdit()->setCursorPosition(cursor);
-    }
 }
 
 void ComboBox::endTyping()
