@@ -98,11 +98,27 @@ void Lotto::Form_MouseMove([[maybe_unused]] short Button, [[maybe_unused]] short
     }
 }
 
+namespace {
+
+bool goingHome()
+{
+    return rt::MsgBox(QStringLiteral("         벌써 집에 갈려구?"), rt::MsgBoxStyle::YesNo)
+        == rt::MsgBoxResult::Yes;
+}
+
+} // namespace
+
 void Lotto::btnClose_Click()
 {
-    if (rt::MsgBox(QStringLiteral("         벌써 집에 갈려구?"), rt::MsgBoxStyle::YesNo)
-        == rt::MsgBoxResult::Yes)
-        close();
+    if (goingHome())
+        Unload();
+}
+
+// The desktop's own ways to close the window (Alt+F4, the taskbar, logging
+// out) ask the same question as the close mark.
+void Lotto::Form_QueryUnload(short& Cancel)
+{
+    Cancel = goingHome() ? 0 : 1;
 }
 
 void Lotto::btnMini_Click() { setWindowState(1); }

@@ -12,7 +12,10 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <vector>
+
+class KeyboardReach;
 
 class Lotto : public platform::Form {
     Q_OBJECT
@@ -81,6 +84,7 @@ public:
     void Form_MouseDown(short Button, short Shift, float X, float Y);
     void Form_MouseMove(short Button, short Shift, float X, float Y);
     void btnClose_Click();
+    void Form_QueryUnload(short& Cancel);
     void btnMini_Click();
     void btnAuto_MouseMove(short Index, short Button, short Shift, float X, float Y);
     void btnCancel_MouseMove(short Index, short Button, short Shift, float X, float Y);
@@ -129,6 +133,7 @@ public:
 
 protected:
     void pixelRatioChanged(qreal ratio) override { drawArtwork(ratio); }
+    void QueryUnload(short& Cancel) override { Form_QueryUnload(Cancel); }
 
 private:
     void createDesign();
@@ -142,4 +147,7 @@ private:
     void ballDrawStep(int t);
     void singlePickStep(int game, int t);
     void allGamesPickStep(int t);
+
+    // Last, so it lets go of the controls before they go.
+    std::unique_ptr<KeyboardReach> keyboardReach_;
 };

@@ -1,6 +1,7 @@
 // The window as designed: every control with its place, look and state at
 // creation, before Form_Load completes the start state.
 
+#include "app/KeyboardReach.h"
 #include "app/Layout.h"
 #include "app/Lotto.h"
 #include "resources/Artwork.h"

@@ -1,5 +1,6 @@
 // Wires the events of every control to the handler named after it.
 
+#include "app/KeyboardReach.h"
 #include "app/Lotto.h"
 
 using platform::CommandButton;
@@ -13,6 +14,10 @@ void Lotto::connectEvents()
     connect(&btnMini, &MouseSurface::Click, this, &Lotto::btnMini_Click);
 
     for (short i = 0; i < 5; ++i) {
+        // Under a mouse that has not moved since the last click the plain
+        // image is on top, so it must click as well as the hover image.
+        connect(&btnAuto[i], &MouseSurface::Click, this, [this, i] { btnAuto_Click(i); });
+        connect(&btnCancel[i], &MouseSurface::Click, this, [this, i] { btnCancel_Click(i); });
         connect(&btnAuto[i], &MouseSurface::MouseMove, this,
                 [this, i](short b, short s, float x, float y) { btnAuto_MouseMove(i, b, s, x, y); });
         connect(&btnCancel[i], &MouseSurface::MouseMove, this, [this, i](short b, short s, float x,
@@ -63,4 +68,6 @@ void Lotto::connectEvents()
     connect(&BtnSave, &CommandButton::clicked, this, &Lotto::BtnSave_Click);
     connect(&BtnEx, &CommandButton::clicked, this, &Lotto::BtnEx_Click);
     connect(&LstTest, &platform::ListView::Click, this, &Lotto::LstTest_Click);
+
+    keyboardReach_ = std::make_unique<KeyboardReach>(*this);
 }

@@ -91,8 +91,11 @@ void Lotto::Btnbuy_Click()
         TxtNum.setText(QString());
         return;
     }
-    // A count too big even to hold is too many tickets all the same.
-    const std::optional<std::int32_t> count = rt::toLong(TxtNum.Text());
+    // A count too big even to hold is too many tickets all the same; one too
+    // far below zero is, like every negative count, no ticket at all.
+    std::optional<std::int32_t> count = rt::toLong(TxtNum.Text());
+    if (!count && rt::toDouble(TxtNum.Text()).value_or(0) < 0)
+        count = 0;
     if (!count || *count > kTicketCapacity) {
         rt::MsgBox(kTooMany);
         return;

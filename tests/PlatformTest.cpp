@@ -2,9 +2,13 @@
 #include "app/platform/ListView.h"
 #include "app/platform/Surfaces.h"
 
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
 
 using namespace platform;
 
@@ -66,6 +70,98 @@ TEST(ListViewTest, ClickSelectsTheRowThenRaisesClick)
 
     lv.select(5);
     EXPECT_EQ(lv.SelectedItem()->Text(), "5");
+}
+
+// Whatever the hand does on a list, the row it leaves highlighted is the one
+// selected, and each change of it raises Click once with that row selected.
+TEST(ListViewTest, EveryChangeOfTheSelectedRowRaisesClickOnce)
+{
+    ListView lv;
+    lv.resize(300, 200);
+    lv.ColumnHeaders.Add(QStringLiteral(" No"), 600);
+    lv.ColumnHeaders.Add(QStringLiteral("Number"), 2350);
+    for (int i = 0; i < 5; ++i)
+        lv.ListItems.Add().setText(QString::number(i + 1));
+    lv.show();
+    QCoreApplication::processEvents();
+    std::vector<int> clicks;  // the selected row at each Click
+    QObject::connect(&lv, &ListView::Click, [&] {
+        const auto it = lv.SelectedItem();
+        clicks.push_back(it ? it->Index() : 0);
+    });
+    QWidget* vp = lv.viewport();
+    const auto rowAt = [&](int row) { return lv.visualRect(lv.model().index(row - 1, 1)).center(); };
+    const QPoint bare(20, rowAt(5).y() + 60);
+
+    struct Gesture {
+        const char* what;
+        std::function<void()> act;
+        std::vector<int> clicks;
+        int selected;
+    };
+    const Gesture gestures[] = {
+        {"click on row 2", [&] { QTest::mouseClick(vp, Qt::LeftButton, {}, rowAt(2)); }, {2}, 2},
+        {"Ctrl+click on the selected row keeps it",
+         [&] { QTest::mouseClick(vp, Qt::LeftButton, Qt::ControlModifier, rowAt(2)); }, {2}, 2},
+        {"press on row 1, release on row 4",
+         [&] {
+             QTest::mousePress(vp, Qt::LeftButton, {}, rowAt(1));
+             QTest::mouseMove(vp, rowAt(3));
+             QTest::mouseMove(vp, rowAt(4));
+             QTest::mouseRelease(vp, Qt::LeftButton, {}, rowAt(4));
+         },
+         {4}, 4},
+        {"click on the bare area below the rows",
+         [&] { QTest::mouseClick(vp, Qt::LeftButton, {}, bare); }, {}, 4},
+        {"double-click on row 3",
+         [&] {
+             // As the window system sends it: press, release, double-click, release.
+             QTest::mouseClick(vp, Qt::LeftButton, {}, rowAt(3));
+             QTest::mouseDClick(vp, Qt::LeftButton, {}, rowAt(3));
+             QTest::mouseRelease(vp, Qt::LeftButton, {}, rowAt(3));
+         },
+         {3, 3}, 3},
+        {"arrow down", [&] { QTest::keyClick(&lv, Qt::Key_Down); }, {4}, 4},
+        {"Ctrl+arrow up takes the selection along",
+         [&] { QTest::keyClick(&lv, Qt::Key_Up, Qt::ControlModifier); }, {3}, 3},
+        {"Ctrl+Space keeps the row", [&] { QTest::keyClick(&lv, Qt::Key_Space, Qt::ControlModifier); },
+         {}, 3},
+    };
+    for (const Gesture& g : gestures) {
+        SCOPED_TRACE(g.what);
+        clicks.clear();
+        g.act();
+        EXPECT_EQ(clicks, g.clicks);
+        ASSERT_TRUE(lv.SelectedItem().has_value());
+        EXPECT_EQ(lv.SelectedItem()->Index(), g.selected);
+        EXPECT_EQ(lv.selectionModel()->selectedRows().size(), 1);
+    }
+}
+
+// Typed text that names an item chooses it; anything else is no choice and
+// gives way to the design text when the typing ends.
+TEST(ComboBoxTest, ShowsWhatItApplies)
+{
+    ComboBox combo;
+    combo.setText(QStringLiteral(" --------"));
+    combo.AddItem(QStringLiteral("---------"));
+    for (int i = 1; i <= 45; ++i)
+        combo.AddItem(QString::number(i));
+    QLineEdit* field = combo.lineEdit();
+    const QString typed[] = {"7", "4", "45", "46", "x", "", "07", "12"};
+    for (const QString& t : typed) {
+        SCOPED_TRACE(t.toStdString());
+        field->selectAll();
+        if (t.isEmpty())
+            QTest::keyClick(field, Qt::Key_Backspace);
+        else
+            QTest::keyClicks(field, t);
+        const int index = combo.findText(combo.Text());
+        EXPECT_EQ(combo.ListIndex(), index);
+        QTest::keyClick(field, Qt::Key_Return);
+        EXPECT_EQ(combo.ListIndex(), index);
+        EXPECT_EQ(combo.Text(), index >= 0 ? combo.List(index) : QStringLiteral(" --------"));
+    }
 }
 
 TEST(ProgressBarTest, BarShowsTheShareOfWhatWasWritten)

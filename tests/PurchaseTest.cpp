@@ -148,6 +148,102 @@ protected:
     }
 };
 
+TEST_F(PurchaseTest, RefusalsShowTheirMessageAndKeepThePreviousPurchase)
+{
+    struct Case {
+        const char* name;
+        QString count;
+        Choices before;
+        QString message;
+        Choices after;
+        QString countAfter;
+        std::optional<rt::MsgBoxResult> answer = std::nullopt;
+    } const cases[] = {
+        {"empty count", "", {}, kNotANumber, {}, ""},
+        {"letters", "abc", {}, kNotANumber, {}, ""},
+        {"above 100,000", "100001", {}, kTooMany, {}, "100001"},
+        {"beyond 32 bits", "1e10", {}, kTooMany, {}, "1e10"},
+        {"long run declined", "10001", {}, kLongRun, {}, "10001", rt::MsgBoxResult::No},
+        {"first excluded is must-have", "5", {7, -1, 7, -1}, kFirstClash, {7, -1, 7, -1}, "5"},
+        {"first excluded is second must-have", "5", {3, 7, 7, 0}, kFirstClash, {3, 7, 7, 0}, "5"},
+        {"both excluded, first is must-have", "5", {7, -1, 7, 9}, kBothClash, {7, -1, 7, 9}, "5"},
+        {"both excluded equal and must-have", "5", {7, -1, 7, 7}, kBothClash, {7, -1, 7, 0}, "5"},
+        {"both excluded, second is must-have", "5", {3, 7, 9, 7}, kBothClash, {3, 7, 9, 7}, "5"},
+        {"both excluded, second is first must-have", "5", {7, -1, 9, 7}, kBothClash, {7, -1, 9, 7}, "5"},
+        {"only second excluded is must-have", "5", {7, -1, 0, 7}, kSecondClash, {7, -1, 0, 7}, "5"},
+        {"must-have moved up, then clash", "5", {0, 7, -1, 7}, kSecondClash, {7, 0, -1, 7}, "5"},
+        {"sum range crossed", "5", {-1, -1, -1, -1, sumIndex(180), sumIndex(120)}, kBadRange,
+         {-1, -1, -1, -1, sumIndex(180), sumIndex(120)}, "5"},
+        {"sum out of reach above", "5", {1, 2, -1, -1, sumIndex(200)}, kNoSuchTicket,
+         {1, 2, -1, -1, sumIndex(200)}, "5"},
+        {"sum just out of reach", "5", {2, 1, -1, -1, sumIndex(178)}, kNoSuchTicket,
+         {2, 1, -1, -1, sumIndex(178)}, "5"},
+        {"sum out of reach below", "5", {44, 45, 1, 2, -1, sumIndex(100)}, kNoSuchTicket,
+         {44, 45, 1, 2, -1, sumIndex(100)}, "5"},
+        {"tidied, then out of reach", "20000", {1, 2, 5, 5, sumIndex(200)}, kNoSuchTicket,
+         {1, 2, 5, 0, sumIndex(200)}, "20000", rt::MsgBoxResult::Yes},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        choose({});
+        buy(QStringLiteral("5"));
+        const Snapshot before = snapshot();
+        choose(c.before);
+        boxes.shown.clear();
+        buy(c.count, c.answer);
+        if (c.answer && *c.answer == rt::MsgBoxResult::Yes)
+            EXPECT_EQ(boxes.texts(), (QStringList{kLongRun, c.message}));
+        else
+            EXPECT_EQ(boxes.texts(), QStringList{c.message});
+        EXPECT_EQ(boxes.shown.back().style,
+                  c.message == kLongRun ? rt::MsgBoxStyle::YesNo : rt::MsgBoxStyle::OkOnly);
+        EXPECT_EQ(snapshot(), before);
+        EXPECT_EQ(choices(), c.after);
+        EXPECT_EQ(form.TxtNum.Text(), c.countAfter);
+    }
+}
+
+TEST_F(PurchaseTest, CountDecidesHowManyTicketsAndWhetherToAsk)
+{
+    struct Case {
+        QString count;
+        int tickets;
+        std::optional<rt::MsgBoxResult> answer = std::nullopt;
+    } const cases[] = {
+        {"0", 0},          {"-5", 0},    {"2.5", 2},         {"3.5", 4},
+        // Below zero is no ticket, however far below: never the too-many answer.
+        {"-1e10", 0},      {"-2147483649", 0},                {"-1e300", 0},
+        {"10000", 10000},  {"10001", 10001, rt::MsgBoxResult::Yes},
+        {"100000", 100000, rt::MsgBoxResult::Yes},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.count.toStdString());
+        buy(QStringLiteral("3"));
+        boxes.shown.clear();
+        buy(c.count, c.answer);
+        EXPECT_EQ(boxes.texts(), c.answer ? QStringList{kLongRun} : QStringList{});
+        const auto& items = form.LstSpin.ListItems;
+        ASSERT_EQ(items.Count(), c.tickets);
+        int total = 0;
+        for (int k = 0; k < 45; ++k)
+            total += form.NumDown[k].Caption().toInt();
+        EXPECT_EQ(total, 6 * c.tickets);
+        if (c.tickets == 0) {
+            EXPECT_EQ(form.Progress2.Value(), 1.0f);
+            for (int k = 0; k < 45; ++k)
+                EXPECT_EQ(form.NumDown[k].Caption(), "0") << k;
+        } else {
+            EXPECT_EQ(form.Progress2.Value(), 100.0f);
+            EXPECT_EQ(items.Item(1).Text(), "1");
+            EXPECT_EQ(items.Item(c.tickets).Text(), QString::number(c.tickets));
+            EXPECT_EQ(form.arrTicket[static_cast<std::size_t>(c.tickets - 1)].count('#'), 6);
+        }
+        // The view learns of the rows once the event loop runs.
+        QCoreApplication::processEvents();
+        EXPECT_EQ(form.LstSpin.model().rowCount(), c.tickets);
+    }
+}
+
 TEST_F(PurchaseTest, EveryTicketMeetsTheFiltersAndTheTallyCountsThem)
 {
     struct Case {

@@ -111,7 +111,7 @@ TEST_F(SidePanelTest, BackWaitsOnTheRealTimerEvenWhenTheWindowCloses)
 {
     form.show();
     raisePanel();
-    QTimer::singleShot(100, &form, [this] { form.close(); });
+    QTimer::singleShot(100, &form, [this] { form.Unload(); });
     // Should the panel never come down, stop its timer: the wait must then end too.
     bool rescued = false;
     QTimer::singleShot(5000, &form, [this, &rescued] {

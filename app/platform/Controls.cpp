@@ -45,15 +45,33 @@ ComboBox::ComboBox()
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
     setMaxVisibleItems(15);
-    // Typing leaves the list; choosing an item from it sets the index.
-    connect(lineEdit(), &QLineEdit::textEdited, this, [this] { listIndex_ = -1; });
+    // Every change of the field by the user (typing, completion, a choice
+    // from the list) is read at once; the program's own writes are blocked.
+    connect(this, &QComboBox::editTextChanged, this, &ComboBox::followText);
     connect(this, qOverload<int>(&QComboBox::activated), this, [this](int i) { listIndex_ = i; });
+    connect(lineEdit(), &QLineEdit::editingFinished, this, &ComboBox::endTyping);
 }
 
 void ComboBox::setText(const QString& t)
 {
+    designText_ = t;
     const QSignalBlocker block(this);
     setEditText(t);
+}
+
+// The field is left as the user has it (cursor, completion) while typing.
+void ComboBox::followText(const QString& text)
+{
+    listIndex_ = findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+}
+
+void ComboBox::endTyping()
+{
+    if (listIndex_ >= 0 || currentText() == designText_)
+        return;
+    const QSignalBlocker block(this);
+    setCurrentIndex(-1);
+    setEditText(designText_);
 }
 
 void ComboBox::setListIndex(int index)

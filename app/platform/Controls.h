@@ -35,9 +35,10 @@ public:
     void setText(const QString& t) { QLineEdit::setText(t); }
 };
 
-// An editable drop-down: the text field keeps its own text, and the list
-// index is -1 until the user (or the program) chooses an item. Typing into
-// the field leaves the choice, as the user no longer shows an item.
+// An editable drop-down whose list index always matches what its field shows:
+// typed text that names an item chooses that item at once; any other text is
+// no choice (-1), and when the typing ends (Return, focus leaving) the field
+// shows its design text again, so it never shows a number it does not apply.
 class ComboBox : public Control<QComboBox> {
 public:
     ComboBox();
@@ -50,7 +51,11 @@ public:
     QString List(int index) const { return itemText(index); }
 
 private:
+    void followText(const QString& text);
+    void endTyping();
+
     int listIndex_ = -1;
+    QString designText_;
 };
 
 // A list box of plain lines.

@@ -1,6 +1,7 @@
 #include "app/platform/Form.h"
 
 #include <QEvent>
+#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
@@ -90,6 +91,27 @@ QPoint startPlace(QSize window, const QRect& area)
     if (window.height() > area.height())
         y = area.top();
     return {x, y};
+}
+
+void Form::Unload()
+{
+    unloading_ = true;
+    close();
+    unloading_ = false;
+}
+
+void Form::closeEvent(QCloseEvent* event)
+{
+    if (unloading_) {
+        event->accept();
+        return;
+    }
+    short cancel = 0;
+    QueryUnload(cancel);
+    if (cancel != 0)
+        event->ignore();
+    else
+        event->accept();
 }
 
 void Form::paintEvent(QPaintEvent*)

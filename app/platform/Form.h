@@ -27,6 +27,8 @@ public:
     void setWindowState(int state);
     // Centres the window within the free area of the screen it is on.
     void centreOnScreen();
+    // Closes the window without asking QueryUnload: the program's own close.
+    void Unload();
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -34,6 +36,10 @@ protected:
     // The window now shows on a screen of another device pixel ratio: the
     // pictures drawn for the old one are to be drawn again for this one.
     virtual void pixelRatioChanged(qreal ratio) { Q_UNUSED(ratio) }
+    // Any other close (the window manager's close, Alt+F4, logging out) asks
+    // this first; Cancel left at 0 lets the window close.
+    virtual void QueryUnload(short& Cancel) { Cancel = 0; }
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void followPixelRatio();
@@ -42,6 +48,7 @@ private:
     Twips height_ = 0;
     QPixmap picture_;
     OleColor backColor_ = colors::kSysWindow;
+    bool unloading_ = false;
 };
 
 // Where a window of this size starts in a screen's free area: centred, but one

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QStyledItemDelegate>
 #include <QMetaObject>
@@ -184,18 +186,65 @@ ListView::ListView()
     header()->setStretchLastSection(false);
     header()->setSectionsMovable(false);
     header()->setMinimumSectionSize(0);
-    connect(this, &QAbstractItemView::clicked, this, [this](const QModelIndex& i) {
-        if (i.isValid())
-            emit Click();
-    });
+}
+
+int ListView::selectedRow() const
+{
+    const QModelIndexList rows = selectionModel()->selectedRows();
+    return rows.isEmpty() ? -1 : rows.first().row();
 }
 
 std::optional<ListItem> ListView::SelectedItem() const
 {
-    const QModelIndex i = currentIndex();
-    if (!i.isValid() || !selectionModel()->isRowSelected(i.row(), {}))
+    const int row = selectedRow();
+    if (row < 0)
         return std::nullopt;
-    return ListItem(const_cast<ListModel*>(&model_), i.row() + 1);
+    return ListItem(const_cast<ListModel*>(&model_), row + 1);
+}
+
+QItemSelectionModel::SelectionFlags ListView::selectionCommand(const QModelIndex& index,
+                                                               const QEvent*) const
+{
+    // Ctrl+click, Ctrl+Space and Ctrl+arrows would take the highlight off a
+    // row or move the cursor without it; here the selection goes with the
+    // row the user lands on, and a press on the bare area keeps it.
+    if (!index.isValid())
+        return QItemSelectionModel::NoUpdate;
+    return QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows;
+}
+
+void ListView::mousePressEvent(QMouseEvent* event)
+{
+    rowAtPress_ = selectedRow();
+    pressed_ = true;
+    pressedOnRow_ = indexAt(event->position().toPoint()).isValid();
+    QTreeView::mousePressEvent(event);
+}
+
+// The second press of a double-click is a press like the first.
+void ListView::mouseDoubleClickEvent(QMouseEvent* event) { mousePressEvent(event); }
+
+void ListView::mouseReleaseEvent(QMouseEvent* event)
+{
+    QTreeView::mouseReleaseEvent(event);
+    if (!pressed_)
+        return;
+    pressed_ = false;
+    // A press on a row and a release anywhere is a click on the row selected
+    // by then, wherever a drag took the selection; a press on the bare area
+    // that changed nothing is none.
+    const int row = selectedRow();
+    if (row >= 0 && (pressedOnRow_ || row != rowAtPress_))
+        emit Click();
+}
+
+void ListView::keyPressEvent(QKeyEvent* event)
+{
+    const int before = selectedRow();
+    QTreeView::keyPressEvent(event);
+    const int after = selectedRow();
+    if (after >= 0 && after != before)
+        emit Click();
 }
 
 void ListView::select(int index)

@@ -101,8 +101,10 @@ private:
     ListModel& model_;
 };
 
-// A report-style list view: columns, rows, the selected row and a Click event
-// raised after a click has selected a row.
+// A report-style list view: columns, rows, the selected row and a Click event.
+// Once the user has chosen a row one row stays selected, and every press,
+// drag or key that leaves a row selected raises Click once, so the handlers
+// always show the row the list highlights.
 class ListView : public Control<QTreeView> {
     Q_OBJECT
 public:
@@ -127,8 +129,21 @@ public:
 signals:
     void Click();
 
+protected:
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
+                                                         const QEvent* event) const override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     friend class ColumnHeaderCollection;
+    int selectedRow() const;
+
+    bool pressed_ = false;
+    bool pressedOnRow_ = false;
+    int rowAtPress_ = -1;
     ListModel model_;
     std::vector<Twips> widths_;
 };

@@ -54,6 +54,8 @@ void MouseSurface::mousePressEvent(QMouseEvent* event)
                    toTwips(p.y()));
 }
 
+void MouseSurface::mouseDoubleClickEvent(QMouseEvent* event) { mousePressEvent(event); }
+
 void MouseSurface::mouseMoveEvent(QMouseEvent* event)
 {
     event->accept();

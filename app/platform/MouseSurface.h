@@ -31,6 +31,9 @@ signals:
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+    // No handler answers DblClick: the second press of a double-click is a
+    // press like the first, so a quick second click counts as a click.
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
