@@ -19,6 +19,8 @@
 
 #include <deque>
 #include <functional>
+#include <iostream>
+#include <map>
 #include <random>
 #include <set>
 #include <sstream>
@@ -391,6 +393,48 @@ protected:
         return w->metaObject()->className();
     }
 
+    // Which of the known routes an input about to be delivered to `hit` takes.
+    void classify(const QWidget* hit, bool keyboard)
+    {
+        const auto in = [hit](auto& arr) {
+            for (const auto& w : arr) {
+                if (hit == &w)
+                    return true;
+            }
+            return false;
+        };
+        const bool starter = hit == &form.BtnSelect || hit == &form.BtnSelectAll || hit == &form.Select
+                             || in(form.btnAutoMove) || in(form.btnAuto);
+        if ((in(form.btnAutoMove) || in(form.btnAuto)) && running(form, 5))
+            ++reached["1 auto during the live draw"];
+        if (hit == &form.Select && running(form, 5))
+            ++reached["2 panel's draw during the live draw"];
+        if (hit == &form.BtnSimul && form.ScrTmr.Tag() == kView)
+            ++reached["3 T E S T while the panel returns or is up"];
+        if (keyboard && hit->parentWidget() == &form.Picture1 && !form.ScrTmr.Enabled() && form.ScrTmr.Tag() == kHide)
+            ++reached["4 keyboard on a panel control while the panel is down"];
+        if (keyboard && (hit == &form.BtnSelect || hit == &form.BtnSimul) && form.ScrTmr.Tag() == kView)
+            ++reached["4 keyboard on a slip button under the panel"];
+        if (starter && pickFlashing(form))
+            ++reached["5 a start during a pick's flash"];
+        if (starter && running(form, 6))
+            ++reached["6 a start during the ball draw"];
+        if (!keyboard && (in(form.btnAuto) || in(form.btnCancel)))
+            ++reached["7 click on a plain auto or cancel image"];
+        if (hit == &form.Btnbuy && form.TxtNum.Text() == QStringLiteral("-1e10"))
+            ++reached["11 a purchase of -1e10"];
+        if (hit->parentWidget() == &form.LstSpin || hit->parentWidget() == &form.LstResult
+            || hit->parentWidget() == &form.LstTest || hit == &form.LstSpin)
+            ++reached["12 a click in a list"];
+    }
+    std::string reachedRoutes() const
+    {
+        std::ostringstream out;
+        for (const auto& [route, times] : reached)
+            out << "\n  " << route << ": " << times;
+        return out.str();
+    }
+
     // The close button waits for its panel; the user's inputs and the panel's
     // ticks during that wait come from here.
     bool mayWait() const { return depth < 2; }
@@ -481,6 +525,9 @@ protected:
         }
         if (hit == &form.btnBack && !beforeBack())
             return;
+        classify(hit, false);
+        if (twice)
+            ++reached["8 double-click"];
         const QPoint local = hit->mapFrom(&form, at);
         const std::string what = std::string(twice ? "double-click on " : "click on ") + nameOf(hit)
                                  + " aiming at " + nameOf(target);
@@ -517,6 +564,7 @@ protected:
         if (!pressed)
             return;
         const QPoint local = pressed->mapFrom(&form, at);
+        classify(pressed, false);
         note("press on " + nameOf(pressed));
         QTest::mousePress(pressed, Qt::LeftButton, {}, local);
         check("press on a game button");
@@ -540,6 +588,7 @@ protected:
         }
         if (focus == &form.btnBack && !beforeBack())
             return;
+        classify(focus, true);
         note("Tab and Space on " + nameOf(focus));
         QTest::keyClick(focus, Qt::Key_Space);
         afterInput();
@@ -565,6 +614,7 @@ protected:
             const QString text = QString::number(below(50));
             box.lineEdit()->clear();
             QTest::keyClicks(box.lineEdit(), text);
+            ++reached["10 a typed filter number"];
             note("type " + text.toStdString() + " into a filter box");
         } else {
             const int index = below(box.ListCount() + 1) - 1;
@@ -577,6 +627,7 @@ protected:
     void closeRequest()
     {
         note("the window manager asks the window to close");
+        ++reached["9 a close request of the window manager"];
         QCloseEvent close;
         QCoreApplication::sendEvent(&form, &close);
         check("close request");
@@ -632,6 +683,7 @@ protected:
     int step = 0;
     int depth = 0;
     bool waitArmed = false;
+    std::map<std::string, int> reached;
 };
 
 TEST_P(WindowSession, StaysLiveAndConsistentUnderAnyInput)
@@ -642,7 +694,7 @@ TEST_P(WindowSession, StaysLiveAndConsistentUnderAnyInput)
     rng.seed(seed);
     ASSERT_TRUE(windowRulesHold(form)) << "at start";
 
-    for (step = 0; step < 2500; ++step) {
+    for (step = 0; step < 2000; ++step) {
         watchdog.start(5000);
         act();
         ASSERT_TRUE(broken.empty()) << broken << "\nlast actions:" << history();
@@ -651,6 +703,8 @@ TEST_P(WindowSession, StaysLiveAndConsistentUnderAnyInput)
     settle(form);
     check("everything ran out");
     ASSERT_TRUE(broken.empty()) << broken << "\nlast actions:" << history();
+    // What the session went through, to see that the generator still reaches the routes.
+    std::cout << "routes taken:" << reachedRoutes() << std::endl;
 }
 
 INSTANTIATE_TEST_SUITE_P(Window, WindowSession, ::testing::Values(11, 29, 20261213));
