@@ -532,9 +532,13 @@ protected:
         const std::string what = std::string(twice ? "double-click on " : "click on ") + nameOf(hit)
                                  + " aiming at " + nameOf(target);
         note(what);
-        if (twice)
+        if (twice) {
+            // As the window system sends it: the second press comes as DblClick.
+            QTest::mousePress(hit, Qt::LeftButton, {}, local);
+            QTest::mouseRelease(hit, Qt::LeftButton, {}, local);
             QTest::mouseDClick(hit, Qt::LeftButton, {}, local);
-        else if (hit == &form.lblPicture2) {
+            QTest::mouseRelease(hit, Qt::LeftButton, {}, local);
+        } else if (hit == &form.lblPicture2) {
             QTest::mousePress(hit, Qt::LeftButton, {}, local);
             QTest::mouseRelease(hit, Qt::LeftButton, {}, local + QPoint(below(200) - 100, below(200) - 100));
         } else
