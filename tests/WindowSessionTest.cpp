@@ -238,9 +238,11 @@ public:
 // ---- the routes, one scripted case each ------------------------------------
 
 struct Route {
+    const char* id;
     const char* name;
     std::function<void(WindowTest&)> script;
 };
+void PrintTo(const Route& route, std::ostream* out) { *out << route.name; }
 
 class Routes : public WindowTest, public ::testing::WithParamInterface<Route> {};
 
@@ -253,13 +255,13 @@ TEST_P(Routes, LeaveTheWindowSoundOnceEverythingHasRun)
 }
 
 const Route kRoutes[] = {
-    {"1: auto of an empty game during the live draw",
+    {"Route1_AutoOfAnEmptyGame", "1: auto of an empty game during the live draw",
      [](WindowTest& r) {
          r.form.BtnSelect_Click();
          r.ticks(30);
          r.form.btnAuto_Click(0);
      }},
-    {"1: auto of a full game during the live draw, then auto again",
+    {"Route1_AutoOfAFullGameTwice", "1: auto of a full game during the live draw, then auto again",
      [](WindowTest& r) {
          r.form.BtnSelectAll_Click();
          r.ticks(20);
@@ -269,7 +271,7 @@ const Route kRoutes[] = {
          r.ticks(20);
          r.form.btnAuto_Click(3);
      }},
-    {"2: the panel's draw during the live draw",
+    {"Route2_PanelDrawDuringLiveDraw", "2: the panel's draw during the live draw",
      [](WindowTest& r) {
          r.buy(5);
          r.raise();
@@ -279,7 +281,7 @@ const Route kRoutes[] = {
          r.ticks(80);
          r.back();
      }},
-    {"3: T E S T on the last ticks of the panel's return",
+    {"Route3_TestOnTheLastTicksOfTheReturn", "3: T E S T on the last ticks of the panel's return",
      [](WindowTest& r) {
          r.form.BtnNotice_Click();
          r.raise();
@@ -289,13 +291,13 @@ const Route kRoutes[] = {
              r.form.BtnSimul_Click();
          });
      }},
-    {"3: T E S T while the panel is up",
+    {"Route3_TestWhileThePanelIsUp", "3: T E S T while the panel is up",
      [](WindowTest& r) {
          r.form.BtnNotice_Click();
          r.raise();
          r.form.BtnSimul_Click();  // reached by Tab and Space under the panel
      }},
-    {"5: the all-games flash cut short by the live draw",
+    {"Route5_AllGamesFlashCutByLiveDraw", "5: the all-games flash cut short by the live draw",
      [](WindowTest& r) {
          r.form.BtnSelectAll_Click();
          r.ticks(17);
@@ -303,13 +305,13 @@ const Route kRoutes[] = {
          r.ticks(4);
          r.form.BtnSelect_Click();
      }},
-    {"5: a game's flash cut short by another game's pick",
+    {"Route5_GameFlashCutByAnotherGame", "5: a game's flash cut short by another game's pick",
      [](WindowTest& r) {
          r.form.btnAuto_Click(1);
          r.ticks(5);
          r.form.btnAuto_Click(4);
      }},
-    {"6: the ball draw cut short by the all-games pick",
+    {"Route6_BallDrawCutByAllGamesPick", "6: the ball draw cut short by the all-games pick",
      [](WindowTest& r) {
          r.buy(5);
          r.raise();
@@ -317,7 +319,7 @@ const Route kRoutes[] = {
          r.ticks(25);
          r.back([&r] { r.form.BtnSelectAll_Click(); });
      }},
-    {"6: the ball draw cut short before its first tick, then a past draw put on the balls",
+    {"Route6_BallDrawCutAtTickZeroThenPastDraw", "6: the ball draw cut short before its first tick, then a past draw put on the balls",
      [](WindowTest& r) {
          r.buy(5);
          r.raise();
@@ -331,7 +333,7 @@ const Route kRoutes[] = {
 
 INSTANTIATE_TEST_SUITE_P(Window, Routes, ::testing::ValuesIn(kRoutes),
                          [](const ::testing::TestParamInfo<Route>& info) {
-                             return "route" + std::to_string(info.index);
+                             return std::string(info.param.id);
                          });
 
 // ---- the random session ----------------------------------------------------
