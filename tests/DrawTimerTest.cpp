@@ -214,7 +214,8 @@ TEST_F(DrawTimer, AutoDuringLiveDrawFillsTheGameAndTheDrawGoesOn)
         EXPECT_FALSE(form.Progress1.Visible());
         EXPECT_TRUE(drawButtonsShown(form));
         for (int s = 0; s < 6; ++s) {
-            const bool won = std::find(drawn.begin(), drawn.begin() + 6, picked[s].toInt()) != drawn.begin() + 6;
+            const auto winners = drawn.begin() + 6;
+            const bool won = std::find(drawn.begin(), winners, picked[s].toInt()) != winners;
             EXPECT_EQ(form.lblNum[24 + s].FontBold(), won) << picked[s].toStdString();
         }
     }

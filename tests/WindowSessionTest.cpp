@@ -154,7 +154,8 @@ bool panelUp(const Lotto& form) { return !form.ScrTmr.Enabled() && form.ScrTmr.T
     if (!ballDraw) {
         const QString pct = form.Label1.Caption();
         if (!pct.isEmpty() && pct != QStringLiteral("100 %"))
-            return AssertionFailure() << "Label1 stays at " << pct.toStdString() << " with no ball draw running";
+            return AssertionFailure() << "Label1 stays at " << pct.toStdString()
+                                      << " with no ball draw running";
         bool counted = true;
         for (int k = 0; k < 7; ++k)
             counted = counted && !form.lblBall[k].Caption().isEmpty();
@@ -250,8 +251,7 @@ TEST_P(Routes, LeaveTheWindowSoundOnceEverythingHasRun)
 {
     GetParam().script(*this);
     settle(form);
-    EXPECT_TRUE(windowRulesHold(form)) << GetParam().name << "\nmessages: " << boxes.shown.join(" | ").toStdString()
-                                       << " balls at " << form.PicBall[0].Left() << " " << form.Label1.Caption().toStdString();
+    EXPECT_TRUE(windowRulesHold(form)) << GetParam().name;
 }
 
 const Route kRoutes[] = {
@@ -319,7 +319,8 @@ const Route kRoutes[] = {
          r.ticks(25);
          r.back([&r] { r.form.BtnSelectAll_Click(); });
      }},
-    {"Route6_BallDrawCutAtTickZeroThenPastDraw", "6: the ball draw cut short before its first tick, then a past draw put on the balls",
+    {"Route6_BallDrawCutAtTickZeroThenPastDraw",
+     "6: the ball draw cut short before its first tick, then a past draw put on the balls",
      [](WindowTest& r) {
          r.buy(5);
          r.raise();
@@ -413,7 +414,7 @@ protected:
             ++reached["2 panel's draw during the live draw"];
         if (hit == &form.BtnSimul && form.ScrTmr.Tag() == kView)
             ++reached["3 T E S T while the panel returns or is up"];
-        if (keyboard && hit->parentWidget() == &form.Picture1 && !form.ScrTmr.Enabled() && form.ScrTmr.Tag() == kHide)
+        if (keyboard && hit->parentWidget() == &form.Picture1 && panelDown(form))
             ++reached["4 keyboard on a panel control while the panel is down"];
         if (keyboard && (hit == &form.BtnSelect || hit == &form.BtnSimul) && form.ScrTmr.Tag() == kView)
             ++reached["4 keyboard on a slip button under the panel"];
@@ -479,7 +480,8 @@ protected:
     {
         for (int i = 0; i < n && form.sTmr.Enabled() && broken.empty(); ++i) {
             form.sTmr_Timer();
-            check("sTmr tick " + form.sTmr.Tag().toStdString() + " of mode " + form.btnAuto[0].Tag().toStdString());
+            check("sTmr tick " + form.sTmr.Tag().toStdString() + " of mode "
+                  + form.btnAuto[0].Tag().toStdString());
         }
     }
     void tickPanel(int n)
@@ -501,7 +503,8 @@ protected:
     QWidget* hitAt(QWidget* target, QPoint& at)
     {
         const QRect r = target->rect();
-        const QPoint local(r.left() + below(std::max(1, r.width())), r.top() + below(std::max(1, r.height())));
+        const QPoint local(r.left() + below(std::max(1, r.width())),
+                           r.top() + below(std::max(1, r.height())));
         at = target->mapTo(&form, local);
         if (!form.rect().contains(at))
             return nullptr;
@@ -559,7 +562,8 @@ protected:
         QWidget* hit = hitAt(plain, at);
         if (!hit || hit == &form)
             return;
-        QMouseEvent move(QEvent::MouseMove, QPointF(hit->mapFrom(&form, at)), QPointF(hit->mapTo(&form, QPoint())),
+        const QPoint onHit = hit->mapFrom(&form, at);
+        QMouseEvent move(QEvent::MouseMove, QPointF(onHit), QPointF(hit->mapToGlobal(onHit)),
                          Qt::NoButton, Qt::NoButton, Qt::NoModifier);
         QCoreApplication::sendEvent(hit, &move);
         note(std::string("mouse onto ") + nameOf(hit) + " of game " + std::to_string(g));
@@ -672,7 +676,9 @@ protected:
         case 2: tickNotice(1 + below(40)); break;
         case 3: clickOn(randomTarget()); break;
         case 4: hoverPress(); break;
-        case 5: clickOn(below(3) ? static_cast<QWidget*>(&form.imgNum[below(225)]) : &form.lblNum[below(30)], true); break;
+        case 5:
+            clickOn(below(3) ? static_cast<QWidget*>(&form.imgNum[below(225)]) : &form.lblNum[below(30)], true);
+            break;
         case 6: keyboard(); break;
         case 7: typeCount(); break;
         case 8: filter(); break;
