@@ -118,6 +118,14 @@ public:
     void BtnSelect_Click();
     void BtnSelectAll_Click();
 
+    // A new animation first brings the running one to its end at once.
+    void finishAnimation();
+    bool liveDrawRunning() const;
+    // The panel is rising or up, so the buttons above it must stay hidden.
+    bool panelCoversSlip() const;
+    // A game's pick without its flash, leaving arrPick to the live draw.
+    void pickAtOnce(int game);
+
     // ---- bulk purchase, draw, evaluation, results, saved file ----------------
     void Btnbuy_Click();
     void BtnNumCancel_Click(short Index);

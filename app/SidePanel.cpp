@@ -25,8 +25,22 @@ float lowered(float top) { return (top * 10 + 399) / 9; }
 
 } // namespace
 
+bool Lotto::panelCoversSlip() const
+{
+    // Rising ("HIDE" with the timer on) or up ("VIEW" with it off).
+    return ScrTmr.Enabled() == (ScrTmr.Tag() == kHide);
+}
+
 void Lotto::BtnSimul_Click()
 {
+    if (ScrTmr.Tag() == kView) {
+        // Up already: nothing to show.
+        if (!ScrTmr.Enabled())
+            return;
+        // On its way down: it turns and rises again from where it is. The
+        // close button's wait ends with the tag, and the notice stays paused.
+        ScrTmr.setTag(kHide);
+    }
     // These two lie above the panel and would show through it.
     BtnNotice.setVisible(false);
     BtnSelectAll.setVisible(false);
@@ -37,8 +51,11 @@ void Lotto::BtnSimul_Click()
 
 void Lotto::btnBack_Click()
 {
-    BtnNotice.setVisible(true);
-    BtnSelectAll.setVisible(true);
+    // A live draw keeps them hidden until its end, which shows them.
+    if (!liveDrawRunning()) {
+        BtnNotice.setVisible(true);
+        BtnSelectAll.setVisible(true);
+    }
     if (ScrTmr.Tag() != kView)
         return;  // still rising: it finishes its rise and stays up
 
@@ -54,7 +71,6 @@ void Lotto::btnBack_Click()
         if (!self)
             return;
     }
-    NoticeTmr.setEnabled(true);
 }
 
 void Lotto::ScrTmr_Timer()
@@ -66,6 +82,8 @@ void Lotto::ScrTmr_Timer()
             Picture1.setTop(kPanelDownTop);
             setHeight(layout::kFormHeight);
             ScrTmr.setTag(kHide);
+            // A notice paused by the rise goes on from where it stood.
+            NoticeTmr.setEnabled(true);
         }
         return;
     }

@@ -18,6 +18,8 @@ void Lotto::Select_Click()
         rt::MsgBox(kBuyFirst);
         return;
     }
+    // Whatever runs ends first; a ball draw under way starts again from here.
+    finishAnimation();
     // The balls start beyond the tray's right edge; the draw slides them in.
     for (int i = 0; i <= 6; ++i) {
         lblBall[i].setCaption(QString());

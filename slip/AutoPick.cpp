@@ -37,6 +37,7 @@ void finish(Lotto& form)
 
 void Lotto::BtnSelectAll_Click()
 {
+    finishAnimation();
     btnAuto[0].setTag(rt::Str(static_cast<int>(kAllGames)));
     // Off and on again so the first flash comes a full interval from now.
     sTmr.setEnabled(false);

@@ -28,12 +28,18 @@ constexpr int kBallDrawEnd = 70;
 constexpr float kBallDrawPercentPerTick = 1.4f;
 constexpr std::array<float, 7> kBallStep = {410, 362, 314, 266, 218, 170, 120};
 
+// The longest animation, the ball draw, takes 71 ticks.
+constexpr int kLongestAnimation = 100;
+
 void showDrawButtons(Lotto& form, bool on)
 {
-    form.BtnSelectAll.setVisible(on);
     form.BtnSelect.setVisible(on);
     form.BtnSimul.setVisible(on);
-    form.BtnNotice.setVisible(on);
+    // These two lie above the panel: while it rises or stands up they stay
+    // hidden, and its close button brings them back.
+    const bool aboveSlip = on && !form.panelCoversSlip();
+    form.BtnSelectAll.setVisible(aboveSlip);
+    form.BtnNotice.setVisible(aboveSlip);
 }
 
 } // namespace
@@ -62,8 +68,24 @@ void Lotto::sTmr_Timer()
     sTmr.setTag(rt::Str(rt::ValInt(sTmr.Tag()) + 1));
 }
 
+bool Lotto::liveDrawRunning() const
+{
+    return sTmr.Enabled() && rt::ValInt(btnAuto[0].Tag()) == kModeLiveDraw;
+}
+
+void Lotto::finishAnimation()
+{
+    // A cut-short animation would leave its half-done look behind (a flashed
+    // board, a bar and spin values, balls outside the tray), so whatever runs
+    // plays its remaining ticks now and ends as it always does.
+    for (int i = 0; i < kLongestAnimation && sTmr.Enabled(); ++i)
+        sTmr_Timer();
+    sTmr.setEnabled(false);
+}
+
 void Lotto::BtnSelect_Click()
 {
+    finishAnimation();
     for (auto& label : lblSelected)
         label.setCaption(QString());
     for (auto& label : lblNum) {

@@ -5,6 +5,8 @@
 #include "app/Lotto.h"
 #include "app/platform/Runtime.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kNumbers = layout::kNumbers;
@@ -24,6 +26,15 @@ void clearCell(Lotto& form, int index)
 {
     form.imgNum[index].setTag(QStringLiteral("0"));
     form.imgNum[index].setPicture(QPixmap());
+}
+
+// A slot whose number leaves it drops the mark of the last draw with it: a
+// number entered there later was not drawn.
+void emptySlot(platform::Label& label)
+{
+    label.setCaption(QString());
+    label.setForeColor(platform::colors::kWhite);
+    label.setFontBold(false);
 }
 
 int filledSlots(const Lotto& form, int game)
@@ -59,7 +70,7 @@ void Lotto::imgNum_Click(short Index)
         for (int k = g * kSlots; k < g * kSlots + kSlots; ++k) {
             const QString& caption = lblNum[k].Caption();
             if (!caption.isEmpty() && rt::ValInt(caption) == n) {
-                lblNum[k].setCaption(QString());
+                emptySlot(lblNum[k]);
                 break;
             }
         }
@@ -86,17 +97,16 @@ void Lotto::lblNum_Click(short Index)
     const int g = Index / kSlots;
     const int n = rt::ValInt(lblNum[Index].Caption());
     clearCell(*this, cellOf(g, n));
-    lblNum[Index].setCaption(QString());
+    emptySlot(lblNum[Index]);
 }
 
 void Lotto::btnCancel_Click(short Index)
 {
-    // Styles stay: a slot marked by the last draw keeps its look for the next number.
     for (int k = Index * kSlots; k < Index * kSlots + kSlots; ++k) {
         if (lblNum[k].Caption().isEmpty())
             continue;
         clearCell(*this, cellOf(Index, rt::ValInt(lblNum[k].Caption())));
-        lblNum[k].setCaption(QString());
+        emptySlot(lblNum[k]);
     }
 }
 
@@ -105,8 +115,16 @@ void Lotto::btnAuto_Click(short Index)
     const int empty = kSlots - filledSlots(*this, Index);
 
     if (empty == 0 || empty == kSlots) {
-        // The animated pick takes over; the counter is left where it stands,
-        // so the flash is as long as the last animation left room for.
+        // The live draw goes on: the game gets its numbers now and the draw
+        // marks them at its end, as for a game filled by hand meanwhile.
+        if (liveDrawRunning()) {
+            pickAtOnce(Index);
+            return;
+        }
+        // The animated pick takes over once whatever runs has ended; the
+        // counter is left where it stands, so the flash is as long as the
+        // last animation left room for.
+        finishAnimation();
         btnAuto[0].setTag(rt::Str(static_cast<int>(Index)));
         sTmr.setEnabled(true);
         return;
@@ -121,6 +139,28 @@ void Lotto::btnAuto_Click(short Index)
             d = rt::randomNumber(kNumbers);
         lblNum[k].setCaption(rt::Str(d));
         tickCell(*this, cellOf(Index, d));
+    }
+}
+
+void Lotto::pickAtOnce(int game)
+{
+    // arrPick holds the numbers the live draw is about to reveal: pick beside it.
+    std::array<int, kSlots> picked{};
+    for (int k = 0; k < kSlots; ++k) {
+        int d = rt::randomNumber(kNumbers);
+        while (std::find(picked.begin(), picked.begin() + k, d) != picked.begin() + k)
+            d = rt::randomNumber(kNumbers);
+        picked[static_cast<std::size_t>(k)] = d;
+    }
+    std::sort(picked.begin(), picked.end());
+    for (int k = game * kSlots; k < game * kSlots + kSlots; ++k) {
+        const QString& caption = lblNum[k].Caption();
+        if (!caption.isEmpty())
+            clearCell(*this, cellOf(game, rt::ValInt(caption)));
+    }
+    for (int k = 0; k < kSlots; ++k) {
+        lblNum[game * kSlots + k].setCaption(rt::Str(picked[static_cast<std::size_t>(k)]));
+        tickCell(*this, cellOf(game, picked[static_cast<std::size_t>(k)]));
     }
 }
 

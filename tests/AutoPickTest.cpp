@@ -62,7 +62,8 @@ TEST_F(AutoPick, SelectAllStartsModeSevenFromTickZeroHidingNothing)
 }
 
 // The auto button keeps the counter, so the flash lasts as long as the last
-// animation left room for.
+// animation left room for; one still running ends first, so that is always
+// a whole flash.
 TEST_F(AutoPick, SingleGameFlashLengthDependsOnWhereTheCounterStands)
 {
     struct Case {
@@ -78,20 +79,20 @@ TEST_F(AutoPick, SingleGameFlashLengthDependsOnWhereTheCounterStands)
              runToEnd(form);
          },
          10},
-        {"live draw replaced at tick 20",
+        {"all-games pick under way",
          [this] {
-             form.BtnSelect_Click();
-             for (int i = 0; i <= 20; ++i)
+             form.BtnSelectAll_Click();
+             for (int i = 0; i < 5; ++i)
                  form.sTmr_Timer();
          },
-         0},
+         10},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.before);
         c.setUp();
+        form.btnAuto_Click(3);
         const QStringList captions = captionsOf(form, 3);
         const QStringList tags = tagsOf(form, 3);
-        form.btnAuto_Click(3);
 
         for (int i = 0; i < c.flashTicks; ++i) {
             form.sTmr_Timer();

@@ -1,6 +1,6 @@
 // The animation timer's draws: the live draw of the slip (mode 5) and the
 // ball draw for the bought tickets (mode 6), and what happens when another
-// animation replaces one of them.
+// animation is started while one of them runs.
 
 #include "tests/SlipSupport.h"
 
@@ -178,16 +178,16 @@ TEST_F(DrawTimer, BallDrawSlidesSortedBallsIntoTheTray)
     EXPECT_EQ(form.btnAuto[0].Tag(), "6");
 }
 
-// The auto button of a game during the live draw: an empty game replaces the
-// draw for good, a partly filled one is filled at once and the draw goes on.
-TEST_F(DrawTimer, AutoDuringLiveDrawReplacesItOnlyForAnEmptyGame)
+// The auto button of a game during the live draw: the game gets its numbers
+// at once (sorted, as an automatic pick writes them, when it was empty or
+// full), the draw goes on and marks them at its end.
+TEST_F(DrawTimer, AutoDuringLiveDrawFillsTheGameAndTheDrawGoesOn)
 {
     struct Case {
         int prefilled;
-        int ticksLeft;
-        bool drawFinishes;
+        bool sorted;
     };
-    const Case cases[] = {{0, 1, false}, {2, 30, true}};
+    const Case cases[] = {{0, true}, {6, true}, {2, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.prefilled);
         form.btnCancel_Click(4);
@@ -196,34 +196,51 @@ TEST_F(DrawTimer, AutoDuringLiveDrawReplacesItOnlyForAnEmptyGame)
         form.BtnSelect_Click();
         for (int t = 0; t <= 30; ++t)
             form.sTmr_Timer();
+        const auto drawn = form.arrPick;
 
         form.btnAuto_Click(4);
-        // Past tick 10 the replacing pick has no flash left: it picks at once.
-        EXPECT_EQ(runToEnd(form), c.ticksLeft);
+        const QStringList picked = captionsOf(form, 4);
+        EXPECT_FALSE(picked.contains(QString()));
+        if (c.sorted) {
+            for (int s = 1; s < 6; ++s)
+                EXPECT_LT(picked[s - 1].toInt(), picked[s].toInt());
+        }
+        EXPECT_TRUE(slip_support::slipRulesHold(form));
+        EXPECT_EQ(form.arrPick, drawn) << "the draw's numbers are not touched";
 
-        EXPECT_FALSE(captionsOf(form, 4).contains(QString()));
+        EXPECT_EQ(runToEnd(form), 30);
         EXPECT_EQ(form.sTmr.Tag(), "1");
-        EXPECT_EQ(form.btnAuto[0].Tag(), c.drawFinishes ? "5" : "4");
-        EXPECT_EQ(form.Progress1.Visible(), !c.drawFinishes);
-        EXPECT_EQ(drawButtonsShown(form), c.drawFinishes);
-        EXPECT_EQ(drawButtonsHidden(form), !c.drawFinishes);
+        EXPECT_EQ(form.btnAuto[0].Tag(), "5");
+        EXPECT_FALSE(form.Progress1.Visible());
+        EXPECT_TRUE(drawButtonsShown(form));
+        for (int s = 0; s < 6; ++s) {
+            const auto winners = drawn.begin() + 6;
+            const bool won = std::find(drawn.begin(), winners, picked[s].toInt()) != winners;
+            EXPECT_EQ(form.lblNum[24 + s].FontBold(), won) << picked[s].toStdString();
+        }
     }
 }
 
-TEST_F(DrawTimer, ReplacedBallDrawLeavesBallsWhereTheyStopped)
+// A start while the ball draw runs ends the draw first: the balls are all in
+// the tray with the whole draw on them when the new animation begins.
+TEST_F(DrawTimer, BallDrawCutShortEndsAtOnce)
 {
     startBallDraw(form);
     for (int t = 0; t <= 24; ++t)
         form.sTmr_Timer();
     form.BtnSelectAll_Click();
-    runToEnd(form);
+    EXPECT_EQ(form.btnAuto[0].Tag(), "7");
+    EXPECT_TRUE(form.sTmr.Enabled());
 
-    EXPECT_EQ(form.PicBall[0].Left(), 120);
-    EXPECT_EQ(form.PicBall[1].Left(), 600);
-    EXPECT_EQ(form.PicBall[2].Left(), 4220 - 314 * 5);
-    for (int s = 3; s < 7; ++s)
-        EXPECT_EQ(form.PicBall[s].Left(), 4220);
-    EXPECT_EQ(form.Label1.Caption(), "33.6 %");
+    constexpr float kPlaces[] = {120, 600, 1080, 1560, 2040, 2520, 3020};
+    std::set<QString> balls;
+    for (int s = 0; s < 7; ++s) {
+        EXPECT_EQ(form.PicBall[s].Left(), kPlaces[s]);
+        balls.insert(form.lblBall[s].Caption());
+    }
+    EXPECT_EQ(balls.size(), 7u);
+    EXPECT_FALSE(balls.count(QString()));
+    EXPECT_EQ(form.Label1.Caption(), "100 %");
 }
 
 } // namespace

@@ -72,13 +72,19 @@ INSTANTIATE_TEST_SUITE_P(
 
 using PlaySlip = FormTest;
 
-TEST_F(PlaySlip, CancelClearsOnlyItsGameAndKeepsSlotStyles)
+// A number that leaves its slot takes the last draw's mark with it, however
+// it leaves: a number entered there later was not drawn.
+TEST_F(PlaySlip, CancelClearsOnlyItsGameAndTheMarksOfItsSlots)
 {
     for (int n : {7, 8, 9})
         form.imgNum_Click(static_cast<short>(cellOf(1, n)));
     form.imgNum_Click(static_cast<short>(cellOf(2, 7)));
-    form.lblNum[6].setForeColor(platform::colors::kYellow); // game 1, slot 0, as a draw left it
-    form.lblNum[6].setFontBold(true);
+    auto markAsDrawn = [this](int label) {
+        form.lblNum[label].setForeColor(platform::colors::kYellow);
+        form.lblNum[label].setFontBold(true);
+    };
+    markAsDrawn(6);   // game 1, slot 0, as a draw left it
+    markAsDrawn(12);  // game 2, slot 0
     form.arrPick = {1, 2, 3, 4, 5, 6, 7};
 
     form.btnCancel_Click(1);
@@ -87,12 +93,22 @@ TEST_F(PlaySlip, CancelClearsOnlyItsGameAndKeepsSlotStyles)
     EXPECT_EQ(captionsOf(form, 2), (QStringList{"7", "", "", "", "", ""}));
     EXPECT_TRUE(slipRulesHold(form));
     EXPECT_EQ(form.arrPick, (std::array<std::int32_t, 7>{1, 2, 3, 4, 5, 6, 7}));
+    EXPECT_EQ(form.lblNum[12].ForeColor(), platform::colors::kYellow) << "another game keeps its mark";
 
-    // The next number in that slot shows in the old match style until a draw starts.
     form.imgNum_Click(static_cast<short>(cellOf(1, 30)));
     EXPECT_EQ(form.lblNum[6].Caption(), "30");
-    EXPECT_EQ(form.lblNum[6].ForeColor(), platform::colors::kYellow);
-    EXPECT_TRUE(form.lblNum[6].FontBold());
+    EXPECT_EQ(form.lblNum[6].ForeColor(), platform::colors::kWhite);
+    EXPECT_FALSE(form.lblNum[6].FontBold());
+
+    // Taken out by its cell or by its label: the slot goes plain as well.
+    markAsDrawn(6);
+    form.imgNum_Click(static_cast<short>(cellOf(1, 30)));
+    EXPECT_FALSE(form.lblNum[6].FontBold());
+    form.imgNum_Click(static_cast<short>(cellOf(1, 31)));
+    markAsDrawn(6);
+    form.lblNum_Click(6);
+    EXPECT_EQ(form.lblNum[6].ForeColor(), platform::colors::kWhite);
+    EXPECT_FALSE(form.lblNum[6].FontBold());
 }
 
 TEST_F(PlaySlip, AutoFillsGapsInSlotOrderRedrawingRepeatsWithoutReseed)

@@ -166,6 +166,46 @@ TEST_F(SidePanelTest, BackWhileRisingOnlyBringsTheButtonsBack)
     EXPECT_FALSE(form.NoticeTmr.Enabled());
 }
 
+// T E S T asks for the panel: on its way down it turns and rises again (the
+// close button's wait ends, the notice stays paused); up already, nothing
+// changes. Either way the next 닫기 brings everything back.
+TEST_F(SidePanelTest, TestButtonWhileThePanelReturnsOrIsUpKeepsItUp)
+{
+    struct Case {
+        const char* name;
+        int returnTicks;  // -1: the panel is up, not returning
+    } const cases[] = {{"up", -1}, {"first tick of the return", 1}, {"last ticks of the return", 16}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        form.BtnNotice_Click();  // a notice runs, and the rise pauses it
+        raisePanel();
+        if (c.returnTicks < 0) {
+            form.BtnSimul_Click();
+        } else {
+            QTimer::singleShot(0, &form, [this, c] {
+                for (int i = 0; i < c.returnTicks; ++i)
+                    form.ScrTmr_Timer();
+                ASSERT_EQ(form.ScrTmr.Tag(), "VIEW");
+                form.BtnSimul_Click();
+            });
+            form.btnBack_Click();
+        }
+        tickUntilStill();
+        EXPECT_EQ(form.ScrTmr.Tag(), "VIEW");
+        EXPECT_EQ(form.Picture1.Top(), 450.0f);
+        EXPECT_EQ(form.Height(), 7035);
+        EXPECT_FALSE(form.BtnNotice.Visible());
+        EXPECT_FALSE(form.BtnSelectAll.Visible());
+        EXPECT_FALSE(form.NoticeTmr.Enabled());
+
+        driveTicksOnceWaiting();
+        form.btnBack_Click();
+        expectHidden();
+        EXPECT_TRUE(form.NoticeTmr.Enabled()) << "the notice goes on";
+        form.BtnNotice_Click();  // stop it for the next case
+    }
+}
+
 TEST_F(SidePanelTest, RoundTripsRepeat)
 {
     for (int trip = 0; trip < 2; ++trip) {

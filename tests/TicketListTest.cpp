@@ -84,7 +84,7 @@ TEST_F(TicketListTest, SelectPreparesTheBallsAndStartsTheBallDraw)
         form.lblBall[i].setFontSize(10);
         form.PicBall[i].setLeft(100);
     }
-    // Whatever animation ran is cut off.
+    // What an earlier animation left in the mode and the counter is overwritten.
     form.btnAuto[0].setTag(QStringLiteral("1"));
     form.sTmr.setTag(QStringLiteral("33"));
     form.Progress3.setValue(40);

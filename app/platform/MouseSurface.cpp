@@ -43,6 +43,14 @@ MouseSurface::MouseSurface(QWidget* parent) : QWidget(parent)
     installAccessibility();
 }
 
+MouseSurface::~MouseSurface()
+{
+    // A surface that goes while its press is held (the window closed from the
+    // keyboard meanwhile) must not stay the target of the capture.
+    if (MouseCapture::current() == this)
+        MouseCapture::release();
+}
+
 void MouseSurface::mousePressEvent(QMouseEvent* event)
 {
     event->accept();

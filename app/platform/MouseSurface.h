@@ -17,6 +17,7 @@ class MouseSurface : public QWidget {
     Q_OBJECT
 public:
     explicit MouseSurface(QWidget* parent = nullptr);
+    ~MouseSurface() override;
 
     // Delivers a release that belongs to this surface because the press began
     // on it, wherever the mouse is now and even if the press hid it.
