@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 
@@ -550,6 +551,35 @@ protected:
             QTest::mouseClick(hit, Qt::LeftButton, {}, local);
         afterInput();
         check(what);
+        checkTally(hit);
+    }
+
+    // A click in the ticket list or the past draws lights on the tally board
+    // exactly the numbers of the row it leaves selected.
+    void checkTally(const QWidget* hit)
+    {
+        if (!broken.empty())
+            return;
+        QString numbers;
+        if (hit->parentWidget() == &form.LstSpin) {
+            if (const auto row = form.LstSpin.SelectedItem())
+                numbers = form.arrTicket.at(static_cast<std::size_t>(row->Index() - 1));
+        } else if (hit->parentWidget() == &form.LstTest) {
+            if (const auto row = form.LstTest.SelectedItem(); row && row->Index() != 1)
+                numbers = row->SubItems(1);
+        }
+        if (numbers.isEmpty())
+            return;
+        std::set<int> expected, lit;
+        for (const auto& m : QRegularExpression(QStringLiteral("\\d+")).globalMatch(numbers))
+            expected.insert(m.captured().toInt());
+        for (int k = 0; k < 45; ++k) {
+            if (form.NumUp[k].BackColor() == platform::colors::kLightOrange)
+                lit.insert(k + 1);
+        }
+        if (lit != expected)
+            broken = "step " + std::to_string(step) + ": the tally board lights " + std::to_string(lit.size())
+                     + " numbers, not those of the selected row " + numbers.toStdString();
     }
 
     // Moves onto a game button, presses, lets the animations tick, releases.
