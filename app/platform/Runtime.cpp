@@ -1,5 +1,7 @@
 #include "app/platform/Runtime.h"
 
+#include "core/CodePage949.h"
+
 #include <QApplication>
 #include <QFile>
 #include <QMessageBox>
@@ -7,7 +9,6 @@
 #include <bit>
 #include <chrono>
 #include <cmath>
-#include <iconv.h>
 #include <limits>
 
 namespace rt {
@@ -266,38 +267,9 @@ void setClock(Clock* clock) { g_clock = clock; }
 
 // ---- code page 949 text ---------------------------------------------------
 
-namespace {
+std::optional<QByteArray> toCp949(const QString& text) { return lotto::toCp949(text); }
 
-std::optional<QByteArray> convert(const QByteArray& in, const char* to, const char* from)
-{
-    iconv_t cd = iconv_open(to, from);
-    if (cd == reinterpret_cast<iconv_t>(-1))
-        return std::nullopt;
-    QByteArray out(in.size() * 2 + 16, Qt::Uninitialized);
-    char* src = const_cast<char*>(in.constData());
-    std::size_t srcLeft = static_cast<std::size_t>(in.size());
-    char* dst = out.data();
-    std::size_t dstLeft = static_cast<std::size_t>(out.size());
-    const std::size_t rc = iconv(cd, &src, &srcLeft, &dst, &dstLeft);
-    iconv_close(cd);
-    if (rc == static_cast<std::size_t>(-1))
-        return std::nullopt;
-    out.truncate(out.size() - static_cast<qsizetype>(dstLeft));
-    return out;
-}
-
-} // namespace
-
-std::optional<QByteArray> toCp949(const QString& text)
-{
-    return convert(text.toUtf8(), "CP949", "UTF-8");
-}
-
-QString fromCp949(const QByteArray& bytes)
-{
-    const auto utf8 = convert(bytes, "UTF-8", "CP949");
-    return utf8 ? QString::fromUtf8(*utf8) : QString();
-}
+QString fromCp949(const QByteArray& bytes) { return lotto::fromCp949(bytes).value_or(QString()); }
 
 QByteArray quotedLine(const QString& text)
 {

@@ -1,11 +1,11 @@
 #include "bulk/core/TicketFileReader.h"
 
 #include "bulk/core/TicketFileFormat.h"
+#include "core/CodePage949.h"
 
 #include <QFile>
 #include <QStringDecoder>
 
-#include <iconv.h>
 
 #include <algorithm>
 #include <optional>
@@ -13,25 +13,6 @@
 namespace bulk {
 
 namespace {
-
-// One line from code page 949; nullopt when its bytes are not that code page.
-std::optional<QString> fromCp949(const QByteArray& in)
-{
-    iconv_t cd = iconv_open("UTF-8", "CP949");
-    if (cd == reinterpret_cast<iconv_t>(-1))
-        return std::nullopt;
-    QByteArray out(in.size() * 2 + 16, Qt::Uninitialized);
-    char* src = const_cast<char*>(in.constData());
-    std::size_t srcLeft = static_cast<std::size_t>(in.size());
-    char* dst = out.data();
-    std::size_t dstLeft = static_cast<std::size_t>(out.size());
-    const std::size_t rc = iconv(cd, &src, &srcLeft, &dst, &dstLeft);
-    iconv_close(cd);
-    if (rc == static_cast<std::size_t>(-1))
-        return std::nullopt;
-    out.truncate(out.size() - static_cast<qsizetype>(dstLeft));
-    return QString::fromUtf8(out);
-}
 
 bool isUtf8(const QByteArray& bytes)
 {
@@ -110,7 +91,7 @@ TicketFileContents readTicketFile(const QByteArray& bytes)
         if (!raw.endsWith('\r'))
             return fail(lineNo, QStringLiteral("the line does not end with CR LF"));
         raw.chop(1);
-        const std::optional<QString> decoded = fromCp949(raw);
+        const std::optional<QString> decoded = lotto::fromCp949(raw);
         if (!decoded) {
             return fail(lineNo, isUtf8(raw) ? QStringLiteral("the text is UTF-8, not code page 949 (the window saves "
                                                              "in code page 949)")

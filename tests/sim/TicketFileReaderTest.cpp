@@ -3,12 +3,12 @@
 
 #include "bulk/core/TicketFileFormat.h"
 #include "bulk/core/TicketFileReader.h"
+#include "core/CodePage949.h"
 
 #include <gtest/gtest.h>
 
 #include <QString>
 
-#include <iconv.h>
 
 #include <vector>
 
@@ -19,20 +19,7 @@ namespace {
 const QByteArray kHead = QByteArray::fromHex("22" "20c8b8" "20202020202020202020202020202020" "b9f8" "2020" "c8a3" "220d0a")
                          + '"' + QByteArray(32, '-') + "\"\r\n";
 
-QByteArray cp949(const QString& text)
-{
-    const QByteArray utf8 = text.toUtf8();
-    iconv_t cd = iconv_open("CP949", "UTF-8");
-    QByteArray out(utf8.size() * 2 + 16, Qt::Uninitialized);
-    char* src = const_cast<char*>(utf8.constData());
-    std::size_t srcLeft = static_cast<std::size_t>(utf8.size());
-    char* dst = out.data();
-    std::size_t dstLeft = static_cast<std::size_t>(out.size());
-    iconv(cd, &src, &srcLeft, &dst, &dstLeft);
-    iconv_close(cd);
-    out.truncate(out.size() - static_cast<qsizetype>(dstLeft));
-    return out;
-}
+QByteArray cp949(const QString& text) { return lotto::toCp949(text).value(); }
 
 QString ticketText(const bulk::Ticket& t)
 {
