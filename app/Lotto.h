@@ -121,6 +121,7 @@ public:
     // A new animation first brings the running one to its end at once.
     void finishAnimation();
     bool liveDrawRunning() const;
+    bool ballDrawRunning() const;
     // The panel is rising or up, so the buttons above it must stay hidden.
     bool panelCoversSlip() const;
     // A game's pick without its flash, leaving arrPick to the live draw.

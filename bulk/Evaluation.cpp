@@ -28,6 +28,10 @@ QString numbersCell(const bulk::TicketNumbers& numbers)
 
 void Lotto::SelectOver_Click()
 {
+    // The balls of a running draw already carry their numbers; land them in
+    // the tray first, so the evaluation counts what the user sees in place.
+    if (ballDrawRunning())
+        finishAnimation();
     const bool allDrawn = std::all_of(lblBall.begin(), lblBall.end(),
                                       [](const platform::Label& b) { return !b.Caption().isEmpty(); });
     if (!allDrawn) {

@@ -73,6 +73,11 @@ bool Lotto::liveDrawRunning() const
     return sTmr.Enabled() && rt::ValInt(btnAuto[0].Tag()) == kModeLiveDraw;
 }
 
+bool Lotto::ballDrawRunning() const
+{
+    return sTmr.Enabled() && rt::ValInt(btnAuto[0].Tag()) == kModeBallDraw;
+}
+
 void Lotto::finishAnimation()
 {
     // A cut-short animation would leave its half-done look behind (a flashed

@@ -59,6 +59,21 @@ protected:
     const QStringList kDraw{"1", "2", "3", "4", "5", "6", "7"};
 };
 
+TEST_F(EvaluationTest, DuringTheBallDrawTheBallsLandFirst)
+{
+    buy(ticketsWith(3, {}));
+    form.Select_Click();
+    for (int t = 0; t < 25; ++t)
+        form.sTmr_Timer();
+    form.SelectOver_Click();
+
+    EXPECT_FALSE(form.ballDrawRunning());
+    EXPECT_EQ(form.Label1.Caption(), "100 %");
+    for (int k = 0; k < 7; ++k)
+        EXPECT_LE(form.PicBall[k].Left() + form.PicBall[k].Width(), form.Picture3.Width()) << "ball " << k;
+    EXPECT_FALSE(summary().isEmpty());
+}
+
 TEST_F(EvaluationTest, WorkedExampleFillsLabelsRowsAndSummary)
 {
     form.TxtNum.setText(QStringLiteral("100"));

@@ -552,6 +552,8 @@ protected:
         afterInput();
         check(what);
         checkTally(hit);
+        if (broken.empty() && hit == &form.SelectOver && running(form, 6))
+            broken = "step " + std::to_string(step) + ": 당첨결과 counted balls still rolling in";
     }
 
     // A click in the ticket list or the past draws lights on the tally board
