@@ -67,13 +67,31 @@ PrizeCounts Simulation::freshWinners(const bulk::Draw& draw)
     return counts;
 }
 
+PrizeCounts Simulation::othersWinners()
+{
+    if (setup_.players <= 0)
+        return {};
+    // Drawn many weeks ahead in one tight loop: between the counting's
+    // lookups in tables of tens of megabytes, a draw would find its code and
+    // libm's tables cold every week. The players' own stream makes the order
+    // of drawing immaterial to the results.
+    constexpr std::size_t kWeeksAhead = 1024;
+    if (nextOthers_ == others_.size()) {
+        others_.resize(kWeeksAhead);
+        for (auto& winners : others_)
+            winners = playersWinners(players_, setup_.players);
+        nextOthers_ = 0;
+    }
+    return others_[nextOthers_++];
+}
+
 const Week& Simulation::playWeek()
 {
     Week& w = week_;
     w.number = totals_.weeks + 1;
     w.draw = drawWeek(draws_);
     w.yours = counts_ ? counts_->winners(w.draw) : freshWinners(w.draw);
-    w.others = setup_.players > 0 ? playersWinners(players_, setup_.players) : PrizeCounts{};
+    w.others = othersWinners();
 
     PrizeCounts all{};
     for (std::size_t p = 0; p < all.size(); ++p)

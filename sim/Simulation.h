@@ -80,6 +80,7 @@ public:
 
 private:
     PrizeCounts freshWinners(const bulk::Draw& draw);
+    PrizeCounts othersWinners();
     void record();
 
     Setup setup_;
@@ -90,6 +91,8 @@ private:
     std::optional<bulk::TicketGenerator> generator_;
     std::unique_ptr<WeekCounts> counts_;
     std::vector<Mask> batch_;
+    std::vector<PrizeCounts> others_;  // other players' winners of the weeks ahead
+    std::size_t nextOthers_ = 0;
     Week week_;
     Totals totals_;
     std::int64_t dry_ = 0;
