@@ -47,9 +47,9 @@ TEST(ListViewTest, ManyRowsReachTheViewInOneInsert)
     EXPECT_EQ(lv.model().rowCount(), 100000);
 }
 
-TEST(ListViewTest, ClickSelectsTheRowThenRaisesClick)
+// A shown list of two columns and five rows numbered 1 to 5.
+void showFiveRows(ListView& lv)
 {
-    ListView lv;
     lv.resize(300, 200);
     lv.ColumnHeaders.Add(QStringLiteral(" No"), 600);
     lv.ColumnHeaders.Add(QStringLiteral("Number"), 2350);
@@ -57,6 +57,12 @@ TEST(ListViewTest, ClickSelectsTheRowThenRaisesClick)
         lv.ListItems.Add().setText(QString::number(i + 1));
     lv.show();
     QCoreApplication::processEvents();
+}
+
+TEST(ListViewTest, ClickSelectsTheRowThenRaisesClick)
+{
+    ListView lv;
+    showFiveRows(lv);
     EXPECT_FALSE(lv.SelectedItem().has_value());
 
     std::optional<int> selectedAtClick;
@@ -77,13 +83,7 @@ TEST(ListViewTest, ClickSelectsTheRowThenRaisesClick)
 TEST(ListViewTest, EveryChangeOfTheSelectedRowRaisesClickOnce)
 {
     ListView lv;
-    lv.resize(300, 200);
-    lv.ColumnHeaders.Add(QStringLiteral(" No"), 600);
-    lv.ColumnHeaders.Add(QStringLiteral("Number"), 2350);
-    for (int i = 0; i < 5; ++i)
-        lv.ListItems.Add().setText(QString::number(i + 1));
-    lv.show();
-    QCoreApplication::processEvents();
+    showFiveRows(lv);
     std::vector<int> clicks;  // the selected row at each Click
     QObject::connect(&lv, &ListView::Click, [&] {
         const auto it = lv.SelectedItem();
